@@ -1,0 +1,36 @@
+#include "framework/CheckBox.h"
+
+#include <QCheckBox>
+
+#include "framework/Native.h"
+
+namespace fw {
+namespace {
+QCheckBox& boxOf(const CheckBox& box) { return static_cast<QCheckBox&>(*box.native()->widget); }
+}  // namespace
+
+void CheckBox::Attach() {
+    auto* box = new QCheckBox(ContentWidget(GetWindow()));
+    QObject::connect(box, &QCheckBox::toggled, [this](bool) { RaiseAction(); });
+    SetNative(std::make_unique<Native>(box, this, false));
+}
+
+bool CheckBox::Value() const { return boxOf(*this).isChecked(); }
+void CheckBox::SetValue(bool value) { boxOf(*this).setChecked(value); }
+std::string CheckBox::Caption() const { return boxOf(*this).text().toStdString(); }
+void CheckBox::SetCaption(const std::string& caption) { boxOf(*this).setText(QString::fromStdString(caption)); }
+
+void CheckBox::RaiseAction() {
+    if (Action) GetWindow().Dispatch([this] { Action(*this); });
+}
+
+void CheckBox::ApplyProperty(const Property& property) {
+    if (property.key == "Value")
+        SetValue(PropertyBool(property.value));
+    else if (property.key == "Caption")
+        SetCaption(PropertyText(property.value));
+    else
+        TextControl::ApplyProperty(property);
+}
+
+}  // namespace fw

@@ -1,0 +1,138 @@
+#include "framework/Files.h"
+
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "framework/Seams.h"
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole file, or nothing when it is missing, not a regular file, unreadable or too large.
+std::optional<std::string> readWhole(const fs::path& path, std::uint64_t maxBytes) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    const auto size = fs::file_size(path, error);
+    if (error || size > maxBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+}  // namespace
+
+std::string TextInputStream::ReadLine() {
+    const std::size_t end = std::min(content_.find('\n', position_), content_.size());
+    std::string line = content_.substr(position_, std::min(end - position_, kMaxLineLength));
+    position_ = end < content_.size() ? end + 1 : end;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::string TextInputStream::ReadAll() {
+    std::string rest = content_.substr(position_);
+    position_ = content_.size();
+    return rest;
+}
+
+bool TextOutputStream::Close() {
+    if (closed_) return true;
+    closed_ = true;
+    QSaveFile file(QString::fromStdString(path_.string()));
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(pending_.data(), static_cast<qint64>(pending_.size())) ==
+                             static_cast<qint64>(pending_.size()) &&
+                         file.commit();
+    if (!written)
+        std::fprintf(stderr, "matchgame: warning: could not write %s: %s\n", path_.string().c_str(),
+                     file.errorString().toStdString().c_str());
+    return written;
+}
+
+std::string BinaryStream::Read(std::size_t count) {
+    std::string bytes = content_.substr(position_, count);
+    position_ += bytes.size();
+    return bytes;
+}
+
+FolderItem FolderItem::Parent() const {
+    if (!valid_ || !path_.has_parent_path() || path_.parent_path() == path_) return {};
+    return FolderItem(path_.parent_path());
+}
+
+FolderItem FolderItem::Child(const std::string& name) const {
+    if (!valid_ || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
+    return FolderItem(path_ / name);
+}
+
+bool FolderItem::Exists() const {
+    std::error_code error;
+    return valid_ && fs::exists(path_, error);
+}
+
+bool FolderItem::IsFolder() const {
+    std::error_code error;
+    return valid_ && fs::is_directory(path_, error);
+}
+
+std::uint64_t FolderItem::Length() const {
+    std::error_code error;
+    const auto size = valid_ ? fs::file_size(path_, error) : 0;
+    return error ? 0 : size;
+}
+
+std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile(std::uint64_t maxBytes) const {
+    if (!valid_) return nullptr;
+    auto content = readWhole(path_, maxBytes);
+    return content ? std::make_shared<TextInputStream>(std::move(*content)) : nullptr;
+}
+
+std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(std::uint64_t maxBytes) const {
+    if (!valid_) return nullptr;
+    auto content = readWhole(path_, maxBytes);
+    return content ? std::make_shared<BinaryStream>(std::move(*content)) : nullptr;
+}
+
+std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
+    if (!valid_ || IsFolder()) return nullptr;
+    std::error_code error;
+    fs::create_directories(path_.parent_path(), error);
+    if (error) {
+        std::fprintf(stderr, "matchgame: warning: could not make the folder %s: %s\n",
+                     path_.parent_path().string().c_str(), error.message().c_str());
+        return nullptr;
+    }
+    return std::make_shared<TextOutputStream>(path_);
+}
+
+Picture FolderItem::OpenAsPicture() const { return valid_ ? Picture::FromFile(path_.string()) : Picture(); }
+Sound FolderItem::OpenAsSound() const { return valid_ ? Sound::FromFile(path_.string()) : Sound(); }
+
+FolderItem SpecialFolder::Preferences() {
+    if (auto folder = seams::PreferencesFolder()) return FolderItem(*folder);
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (location.isEmpty()) return {};
+    return FolderItem(fs::path(location.toStdString()));
+}
+
+FolderItem ExecutableFile() {
+    if (auto folder = seams::InstallFolder()) return FolderItem(*folder / "bin" / "matchgame");
+    std::error_code error;
+    const fs::path executable = fs::canonical("/proc/self/exe", error);
+    return error ? FolderItem() : FolderItem(executable);
+}
+
+FolderItem GetApplicationBundleResources() {
+    const FolderItem resources = ExecutableFile().Parent().Parent().Child("Resources");
+    return resources.IsFolder() ? resources : FolderItem();
+}
+
+}  // namespace fw

@@ -1,0 +1,99 @@
+#pragma once
+// Files and folders, and the streams that read and write them. Every operation that cannot be
+// carried out answers "none": a null FolderItem, a null stream, no picture, an absent sound.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/Picture.h"
+#include "framework/Sound.h"
+
+namespace fw {
+
+class TextInputStream {
+public:
+    explicit TextInputStream(std::string content) : content_(std::move(content)) {}
+    // The next line without its ending ("\n" or "\r\n"); "" at the end. A line longer than
+    // kMaxLineLength is cut there and the rest of it skipped.
+    std::string ReadLine();
+    std::string ReadAll();  // the rest, exactly as stored
+    bool EndOfFile() const { return position_ >= content_.size(); }
+    void Close() {}
+
+    static constexpr std::size_t kMaxLineLength = 4096;
+
+private:
+    std::string content_;
+    std::size_t position_ = 0;
+};
+
+// Replaces its file whole when closed: until then, and after a failed write, the old file stays.
+class TextOutputStream {
+public:
+    explicit TextOutputStream(std::filesystem::path path) : path_(std::move(path)) {}
+    void Write(const std::string& text) { pending_ += text; }
+    // False, with one warning line on stderr, when the file could not be replaced.
+    bool Close();
+
+private:
+    std::filesystem::path path_;
+    std::string pending_;
+    bool closed_ = false;
+};
+
+class BinaryStream {
+public:
+    explicit BinaryStream(std::string content) : content_(std::move(content)) {}
+    std::uint64_t Length() const { return content_.size(); }
+    std::string Read(std::size_t count);
+    bool EndOfFile() const { return position_ >= content_.size(); }
+    void Close() {}
+
+private:
+    std::string content_;
+    std::size_t position_ = 0;
+};
+
+class FolderItem {
+public:
+    FolderItem() = default;  // none
+    explicit FolderItem(std::filesystem::path path) : path_(std::move(path)), valid_(true) {}
+
+    bool IsNull() const { return !valid_; }
+    const std::filesystem::path& Path() const { return path_; }
+    std::string Name() const { return path_.filename().string(); }
+    FolderItem Parent() const;
+    // The entry of a plain name inside this folder, existing or not; none for a name that would
+    // leave the folder (empty, ".", "..", or containing '/').
+    FolderItem Child(const std::string& name) const;
+    bool Exists() const;
+    bool IsFolder() const;
+    std::uint64_t Length() const;  // 0 when missing
+
+    // Files larger than the limit count as unreadable.
+    std::shared_ptr<TextInputStream> OpenAsTextFile(std::uint64_t maxBytes = kDefaultReadLimit) const;
+    std::shared_ptr<BinaryStream> OpenAsBinaryFile(std::uint64_t maxBytes = kDefaultReadLimit) const;
+    // Makes the parent folder when missing.
+    std::shared_ptr<TextOutputStream> CreateTextFile() const;
+    Picture OpenAsPicture() const;
+    Sound OpenAsSound() const;
+
+    static constexpr std::uint64_t kDefaultReadLimit = 64ull << 20;
+
+private:
+    std::filesystem::path path_;
+    bool valid_ = false;
+};
+
+namespace SpecialFolder {
+// The user's settings folder ($XDG_CONFIG_HOME, else ~/.config); none when it cannot be found.
+FolderItem Preferences();
+}  // namespace SpecialFolder
+
+// The folder "Resources" beside the executable's folder; none when it does not exist.
+FolderItem GetApplicationBundleResources();
+// The running executable, resolved through links.
+FolderItem ExecutableFile();
+
+}  // namespace fw

@@ -1,0 +1,27 @@
+#pragma once
+// A picture loaded once and shared: every handle to one loaded picture is the same object.
+#include <memory>
+#include <string>
+
+namespace fw {
+
+class Picture {
+public:
+    Picture() = default;
+    // The picture in that file, or no picture when it is missing or unreadable.
+    static Picture FromFile(const std::string& path);
+
+    bool IsNull() const { return !data_; }
+    int Width() const;
+    int Height() const;
+    bool operator==(const Picture& other) const { return data_ == other.data_; }
+
+    struct Data;
+    const Data* data() const { return data_.get(); }
+
+private:
+    explicit Picture(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+    std::shared_ptr<Data> data_;
+};
+
+}  // namespace fw

@@ -1,0 +1,116 @@
+#include "framework/Runtime.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+#include "framework/Application.h"
+#include "framework/AudioDevice.h"
+#include "framework/RuntimeInternal.h"
+
+namespace fw {
+namespace {
+
+struct RunState {
+    bool inStartup = false;
+    bool applicationOpened = false;
+    bool quitRequested = false;
+    int exitCode = 0;
+    std::vector<std::function<void()>> afterApplicationOpen;
+};
+
+RunState& run() {
+    static RunState state;
+    return state;
+}
+
+void prepareDesktop() {
+    QApplication::setQuitOnLastWindowClosed(false);  // the board closes on the way back to the title
+    QFont::insertSubstitution("Geneva", "DejaVu Sans");
+}
+
+bool displayAvailable() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+bool InStartup() { return run().inStartup; }
+
+void DeferUntilApplicationOpen(std::function<void()> routine) {
+    if (run().applicationOpened)
+        routine();
+    else
+        run().afterApplicationOpen.push_back(std::move(routine));
+}
+
+void RunWithLastResort(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "matchgame: unexpected error: %s\n", error.what());
+        Quit(1);
+    } catch (...) {
+        std::fprintf(stderr, "matchgame: unexpected error\n");
+        Quit(1);
+    }
+}
+
+void Quit(int exitCode) {
+    RunState& state = run();
+    if (!state.quitRequested) state.exitCode = exitCode;
+    state.quitRequested = true;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, [] { QCoreApplication::exit(run().exitCode); });
+}
+
+bool QuitRequested() { return run().quitRequested; }
+int RequestedExitCode() { return run().exitCode; }
+
+void RuntimeBackgroundTask() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void RuntimeStart(const StartupRoutine& startup) {
+    prepareDesktop();
+    RunState& state = run();
+    state.inStartup = true;
+    state.applicationOpened = false;
+    RunWithLastResort(startup);
+    state.inStartup = false;
+    if (Application* app = _GetAppObject()) RunWithLastResort([app] { app->Event_Open(); });
+    state.applicationOpened = true;
+    auto pending = std::move(state.afterApplicationOpen);
+    state.afterApplicationOpen.clear();
+    for (auto& routine : pending) RunWithLastResort(routine);
+}
+
+void RuntimeEnd(const FinaliserRoutine& finaliser) {
+    CloseAllWindows();
+    ReleaseClosedWindows();
+    if (finaliser) finaliser();
+    _RuntimeReleaseAppObject();
+    run() = RunState{};
+}
+
+int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "matchgame: no display found; set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    RuntimeStart(startup);
+    if (!run().quitRequested) QApplication::exec();
+    const int exitCode = run().exitCode;
+    RuntimeEnd(finaliser);
+    audio::Close();
+    return exitCode;
+}
+
+}  // namespace fw

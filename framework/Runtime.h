@@ -1,0 +1,38 @@
+#pragma once
+// The run of the program: start-up, the event loop, quitting and the end of the run.
+#include <functional>
+
+namespace fw {
+
+using StartupRoutine = std::function<void()>;
+using FinaliserRoutine = std::function<void()>;
+
+// The whole run: starts the desktop and the audio, calls startup (which registers the
+// application object and builds the first window), raises the application's Open event before
+// any window's Open event, runs the event loop until Quit, calls finaliser, and answers the exit
+// code.
+int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser);
+
+// Requests the end of the run with that exit code and returns; the run ends once control is back
+// in the event loop. Works before the event loop has started.
+void Quit(int exitCode = 0);
+
+// Runs pending events and due timers, except user input, then returns.
+void RuntimeBackgroundTask();
+
+// True from the start of the start-up routine until the application's Open event has run: windows
+// built then hold their Open event until after it.
+bool InStartup();
+
+}  // namespace fw
+
+namespace fw {
+
+// The pieces of RuntimeRun, for tests that drive a run without entering the event loop.
+void RuntimeStart(const StartupRoutine& startup);
+bool QuitRequested();
+int RequestedExitCode();
+// Closes the windows, runs finaliser, drops the application object and forgets the quit request.
+void RuntimeEnd(const FinaliserRoutine& finaliser);
+
+}  // namespace fw

@@ -1,0 +1,36 @@
+#pragma once
+// What tests may set in place of the machine: the random source, the system version, the install
+// and settings folders, the clock of the timers, and where message boxes and web addresses go.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fw::seams {
+
+void SetRandomSource(std::function<int(int low, int high)> source);
+// A version the system query answers; nullopt makes the query fail, as it does on this platform.
+void SetSystemVersion(std::optional<int> version);
+// The executable counts as <folder>/bin/matchgame and the resources as <folder>/Resources.
+void SetInstallFolder(std::optional<std::filesystem::path> folder);
+void SetPreferencesFolder(std::optional<std::filesystem::path> folder);
+void InterceptMsgBox(std::function<void(const std::string& message)> handler);
+void InterceptShowURL(std::function<void(const std::string& address)> handler);
+
+// With the manual clock, timers fire only when a test advances it.
+void UseManualClock(bool manual);
+bool ManualClock();
+void AdvanceClock(int milliseconds);
+
+// Puts every seam back to the machine's own.
+void Reset();
+
+// Read by the framework.
+const std::function<int(int, int)>& RandomSource();
+std::optional<int> SystemVersion();
+std::optional<std::filesystem::path> InstallFolder();
+std::optional<std::filesystem::path> PreferencesFolder();
+const std::function<void(const std::string&)>& MsgBoxInterceptor();
+const std::function<void(const std::string&)>& ShowURLInterceptor();
+
+}  // namespace fw::seams

@@ -1,0 +1,17 @@
+#pragma once
+// A read-only area of plain text that scrolls.
+#include "framework/TextControl.h"
+
+namespace fw {
+
+class TextArea : public TextControl {
+public:
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+protected:
+    void Attach() override;
+    void ApplyProperty(const Property& property) override;
+};
+
+}  // namespace fw

@@ -1,0 +1,30 @@
+#pragma once
+// What labels, check boxes and text areas share: their text style. Sizes are pixels; the font
+// "Geneva" is shown in DejaVu Sans. Changing font or size keeps bold and underline.
+#include "framework/Control.h"
+
+namespace fw {
+
+class TextControl : public RectControl {
+public:
+    std::string TextFont() const;
+    void SetTextFont(const std::string& font);
+    double TextSize() const;
+    void SetTextSize(double size);
+    void SetTextUnit(int unit);  // 0: the default unit, pixels here
+    bool Bold() const;
+    void SetBold(bool bold);
+    void SetItalic(bool italic);
+    bool Underline() const;
+    void SetUnderline(bool underline);
+    Color TextColor() const { return textColor_; }
+    void SetTextColor(Color color);
+
+protected:
+    void ApplyProperty(const Property& property) override;
+
+private:
+    Color textColor_{0x000000};
+};
+
+}  // namespace fw

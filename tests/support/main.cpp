@@ -1,0 +1,30 @@
+// Every test program runs headless: offscreen Qt, the dummy audio driver, and private folders for
+// the runtime and the user's settings so no test touches the real home folder.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+void SetIfUnset(const char* name, const char* value) { setenv(name, value, 0); }
+
+// The offscreen platform reports every window-manager request it cannot honour; nothing to see.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support")) return;
+    qt_message_output(type, context, message);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir runtimeDir;
+    QTemporaryDir configDir;
+    SetIfUnset("QT_QPA_PLATFORM", "offscreen");
+    SetIfUnset("SDL_AUDIODRIVER", "dummy");
+    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8().constData(), 1);
+    setenv("XDG_CONFIG_HOME", configDir.path().toUtf8().constData(), 1);
+    QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qInstallMessageHandler(QuietPlatformNotes);
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,68 @@
+#include "support/ui.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QTest>
+#include <QThread>
+
+#include "framework/Native.h"
+
+namespace ui {
+
+QWidget* WidgetOf(const fw::RectControl& control) { return control.native()->widget; }
+QWidget* FrameOf(const fw::Window& window) { return fw::FrameWidget(window); }
+
+void Press(fw::RectControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QTest::mousePress(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void Release(fw::RectControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void Click(fw::RectControl& control) {
+    QPointer<QWidget> widget = WidgetOf(control);
+    const QPoint centre = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, centre);
+    if (widget) QTest::mouseRelease(widget, Qt::LeftButton, {}, centre);
+}
+
+void ClickAt(fw::Window& window, int x, int y) {
+    QWidget* content = fw::ContentWidget(window);
+    QWidget* target = content->childAt(x, y);
+    if (!target) target = content;
+    QPointer<QWidget> guard = target;
+    const QPoint local = target->mapFrom(content, QPoint(x, y));
+    QTest::mousePress(target, Qt::LeftButton, {}, local);
+    if (guard) QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+}
+
+void Hover(fw::RectControl& control) {
+    QWidget* widget = WidgetOf(control);
+    const QPointF centre = widget->rect().center();
+    QEnterEvent enter(centre, widget->mapToGlobal(centre), widget->mapToGlobal(centre));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+void Leave(fw::RectControl& control) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(WidgetOf(control), &leave);
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+bool WaitUntil(const std::function<bool()>& condition, int limitMs) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+// Driving windows and controls the way a user does, headless.
+#include <functional>
+
+#include "framework/Control.h"
+#include "framework/Window.h"
+
+class QWidget;
+
+namespace ui {
+
+QWidget* WidgetOf(const fw::RectControl& control);
+QWidget* FrameOf(const fw::Window& window);
+
+// Presses and releases the mouse in the middle of the control's widget, as Qt delivers it.
+void Click(fw::RectControl& control);
+// Clicks at a point of the window's design area: the topmost visible control there gets it.
+void ClickAt(fw::Window& window, int x, int y);
+void Press(fw::RectControl& control);
+void Release(fw::RectControl& control);
+void Hover(fw::RectControl& control);
+void Leave(fw::RectControl& control);
+
+// Runs pending events (timers on the real clock included).
+void ProcessEvents();
+// Runs events until the condition holds or limitMs has passed; answers the condition.
+bool WaitUntil(const std::function<bool()>& condition, int limitMs = 10000);
+
+}  // namespace ui
