@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/RuntimeInternal.h"
@@ -158,10 +159,9 @@ void Window::SetProperties(const PropertyList& properties) {
         const std::string& key = p.key;
         if (key == "Title") {
             SetTitle(PropertyText(p.value));
-        } else if (key == "Width") {
-            content.setFixedWidth(PropertyInt(p.value));
-        } else if (key == "Height") {
-            content.setFixedHeight(PropertyInt(p.value));
+        } else if (auto limit = sizeSettings_.find(key); limit != sizeSettings_.end()) {
+            *limit->second = PropertyInt(p.value);
+            content.setFixedSize(std::clamp(width_, minWidth_, maxWidth_), std::clamp(height_, minHeight_, maxHeight_));
         } else if (key == "Visible") {
             designedVisible_ = PropertyBool(p.value);
         } else if (key == "CloseButton") {
@@ -177,8 +177,8 @@ void Window::SetProperties(const PropertyList& properties) {
             if (key == "BackColor") palette.setColor(QPalette::Window, QColor::fromRgb(PropertyColor(p.value).rgb));
             content.setPalette(palette);
         }
-        // Placement, Resizeable and the size limits need nothing more: the design area has a
-        // fixed size and the window manager places a new window.
+        // Placement and Resizeable need nothing more: the design area has a fixed size and the
+        // window manager places a new window.
     }
 }
 

@@ -2,7 +2,9 @@
 // Windows. Each window class has one implicit instance: found from the start of its construction
 // until its Close event has finished, and built anew by the next call after that. A window owns
 // its controls; closing it stops its timers, and no handler of a closed window runs again.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -98,6 +100,12 @@ private:
     void RaiseOpen();
     void StopTimers();
 
+    // The design size, kept within the size limits: a design smaller than its minimum shows at the
+    // minimum.
+    int width_ = 0, height_ = 0, minWidth_ = 0, minHeight_ = 0, maxWidth_ = INT32_MAX, maxHeight_ = INT32_MAX;
+    const std::map<std::string, int*> sizeSettings_{{"Width", &width_},         {"Height", &height_},
+                                                    {"MinWidth", &minWidth_},   {"MinHeight", &minHeight_},
+                                                    {"MaxWidth", &maxWidth_},   {"MaxHeight", &maxHeight_}};
     State state_ = State::New;
     bool designedVisible_ = false;
     Picture backdrop_;

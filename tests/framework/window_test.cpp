@@ -95,6 +95,14 @@ TEST_F(WindowTest, BuildsInOrderAndFindsItselfFromItsOwnEvents) {
     EXPECT_EQ(probe.Title(), "Probe");
 }
 
+TEST_F(WindowTest, ADesignBelowItsMinimumSizeShowsAtTheMinimum) {
+    wProbe& probe = wProbe::Instance();
+    probe.SetProperties({{"Width", 990}, {"Height", 265}, {"MinWidth", 1000}, {"MinHeight", 700},
+                         {"MaxWidth", 1000}, {"MaxHeight", 700}});
+    EXPECT_EQ(probe.Width(), 1000);
+    EXPECT_EQ(probe.Height(), 700);
+}
+
 TEST_F(WindowTest, AfterCloseTheNextCallBuildsANewWindow) {
     wProbe& first = wProbe::Instance();
     first.Close();

@@ -1,0 +1,51 @@
+#include "assets/ResourceCache.h"
+
+#include <cstdio>
+
+namespace assets {
+namespace {
+
+void warnMissing(const char* fileName) {
+    std::fprintf(stderr, "matchgame: warning: cannot load the resource %s\n", fileName);
+}
+
+}  // namespace
+
+fw::FolderItem ResourcesFolder() { return fw::GetApplicationBundleResources(); }
+
+fw::Picture PictureCache::Get() {
+    if (!pic_.IsNull()) return pic_;
+    pic_ = ResourcesFolder().Child(fileName_).OpenAsPicture();
+    if (pic_.IsNull() && !warned_) {
+        warned_ = true;  // looked for again at every call, but reported once
+        warnMissing(fileName_);
+    }
+    return pic_;
+}
+
+fw::Sound SoundCache::Get() {
+    if (!loaded_) {
+        loaded_ = true;
+        const fw::FolderItem file = ResourcesFolder().Child(fileName_);
+        if (file.Exists())
+            permaSound_ = file.OpenAsSound();  // which reports a broken file itself
+        else
+            warnMissing(fileName_);
+    }
+    return permaSound_;
+}
+
+std::string TextCache::Get() {
+    if (!loaded_) {
+        loaded_ = true;
+        if (auto stream = ResourcesFolder().Child(fileName_).OpenAsTextFile()) {
+            permaText_ = stream->ReadAll();
+            stream->Close();
+        } else {
+            warnMissing(fileName_);
+        }
+    }
+    return permaText_;
+}
+
+}  // namespace assets

@@ -1,0 +1,152 @@
+// The resource accessors: every file of the generated resources folder loads through its own
+// accessor, and the three shapes of cache keep or retry exactly as the game relies on.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/Resources.h"
+#include "framework/Seams.h"
+#include "support/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PictureRow {
+    const char* name;
+    fw::Picture (*accessor)();
+    int width;
+    int height;
+};
+
+const std::vector<PictureRow>& pictureRows() {
+#define MATCHGAME_PICTURE_ROW(name, extension, width, height) {#name, &name, width, height},
+    static const std::vector<PictureRow> rows{MATCHGAME_PICTURES(MATCHGAME_PICTURE_ROW)};
+#undef MATCHGAME_PICTURE_ROW
+    return rows;
+}
+
+// In the parent, runs this very test again in a child process whose caches are all still empty,
+// checks that it passed, and answers false; in the child, answers true.
+bool InFreshProcess() {
+    if (fixtures::InChildProcess()) return true;
+    const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({});
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    return false;
+}
+
+// An install folder of the test's own: <folder>/Resources, filled as each test needs.
+class InstallFolder {
+public:
+    InstallFolder() {
+        fs::create_directories(resources());
+        fw::seams::SetInstallFolder(fs::path(folder_.path().toStdString()));
+    }
+    ~InstallFolder() { fw::seams::Reset(); }
+    fs::path resources() const { return fs::path(folder_.path().toStdString()) / "Resources"; }
+    void CopyFromBuild(const std::string& fileName) const {
+        fs::copy_file(fs::path(MATCHGAME_BUILD_DIR) / "Resources" / fileName, resources() / fileName,
+                      fs::copy_options::overwrite_existing);
+    }
+    void Write(const std::string& fileName, const std::string& bytes) const {
+        std::ofstream(resources() / fileName, std::ios::binary) << bytes;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST(ResourceAccessors, EveryAccessorLoadsItsGeneratedFileAtTheSizeOfItsCanvas) {
+    fw::seams::SetInstallFolder(fs::path(MATCHGAME_BUILD_DIR));
+    ASSERT_EQ(pictureRows().size(), 122u);
+    for (const PictureRow& row : pictureRows()) {
+        const fw::Picture picture = row.accessor();
+        ASSERT_FALSE(picture.IsNull()) << row.name;
+        EXPECT_EQ(picture.Width(), row.width) << row.name;
+        EXPECT_EQ(picture.Height(), row.height) << row.name;
+    }
+    for (auto sound : {&sndRegSuccess, &sndChicken}) EXPECT_FALSE(sound().IsNull());
+#define MATCHGAME_EXPECT_TEXT(name, extension) EXPECT_FALSE(name().empty()) << #name;
+    MATCHGAME_HELP_TEXTS(MATCHGAME_EXPECT_TEXT)
+#undef MATCHGAME_EXPECT_TEXT
+    fw::seams::Reset();
+}
+
+TEST(ResourceAccessors, FivePicturesAreAskedForUnderUpperCaseExtensions) {
+    std::vector<std::string> upperCase;
+#define MATCHGAME_UPPER(name, extension, width, height) \
+    if (std::string(extension) == ".BMP") upperCase.push_back(#name);
+    MATCHGAME_PICTURES(MATCHGAME_UPPER)
+#undef MATCHGAME_UPPER
+    EXPECT_EQ(upperCase, (std::vector<std::string>{"pNumberBack2depress", "pAlphabetBack2depress",
+                                                   "pAnimalsBack2depress", "pThingsBack2depress", "pSplash2"}));
+}
+
+TEST(ResourceAccessors, APictureMissingAtFirstIsFoundOnceInPlaceAndThenKept) {
+    if (!InFreshProcess()) return;
+    InstallFolder install;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(pAnt().IsNull());
+    EXPECT_TRUE(pAnt().IsNull());
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warnings, "matchgame: warning: cannot load the resource pAnt.bmp\n") << "one warning per file";
+
+    install.CopyFromBuild("pAnt.bmp");
+    const fw::Picture found = pAnt();
+    ASSERT_FALSE(found.IsNull());
+    install.CopyFromBuild("pBee.bmp");
+    fs::rename(install.resources() / "pBee.bmp", install.resources() / "pAnt.bmp");
+    EXPECT_TRUE(pAnt() == found) << "a loaded picture is the same object at every call";
+}
+
+TEST(ResourceAccessors, ASoundOrTextMissingAtTheFirstCallStaysEmptyForTheRun) {
+    if (!InFreshProcess()) return;
+    InstallFolder install;
+    // The first call may only ask whether the sound plays; it is still the one load attempt.
+    EXPECT_FALSE(sndChicken().IsPlaying());
+    EXPECT_EQ(ReadMeFirstMac4(), "");
+    install.CopyFromBuild("sndChicken.wav");
+    install.Write("ReadMeFirstMac4.txt", "now here");
+    EXPECT_TRUE(sndChicken().IsNull());
+    EXPECT_EQ(ReadMeFirstMac4(), "");
+}
+
+TEST(ResourceAccessors, AHelpTextComesBackByteForByteAndIsReadOnce) {
+    if (!InFreshProcess()) return;
+    InstallFolder install;
+    const std::string bytes = "Caf\xc3\xa9 line\r\nmac line\runix line\n\n  trailing  \n";
+    install.Write("ReadMeFirst7.txt", bytes);
+    install.Write("ReadMeFirstMac8.txt", "");
+    EXPECT_EQ(ReadMeFirst7(), bytes);
+    EXPECT_EQ(ReadMeFirstMac8(), "");
+    install.Write("ReadMeFirst7.txt", "changed");
+    install.Write("ReadMeFirstMac8.txt", "changed");
+    EXPECT_EQ(ReadMeFirst7(), bytes);
+    EXPECT_EQ(ReadMeFirstMac8(), "");
+    ReadMeFirst7_Release();
+    EXPECT_EQ(ReadMeFirst7(), "") << "after the release the text is gone and not read again";
+}
+
+TEST(ResourceAccessors, WithoutAResourcesFolderEveryAccessorGivesItsEmptyResult) {
+    if (!InFreshProcess()) return;
+    QTemporaryDir empty;
+    fw::seams::SetInstallFolder(fs::path(empty.path().toStdString()));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(pMain().IsNull());
+    EXPECT_TRUE(sndRegSuccess().IsNull());
+    sndRegSuccess().Play();
+    EXPECT_FALSE(sndRegSuccess().IsPlaying());
+    sndRegSuccess().Stop();
+    EXPECT_EQ(ReadMeFirst0(), "");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    for (const char* file : {"pMain.bmp", "sndRegSuccess.wav", "ReadMeFirst0.txt"})
+        EXPECT_NE(warnings.find(file), std::string::npos) << file;
+    fw::seams::Reset();
+}
+
+}  // namespace
