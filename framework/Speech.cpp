@@ -1,0 +1,144 @@
+// Speech plays on a mixer channel of its own; utterances wait in a queue and the next one starts
+// when the channel falls silent. The mixer's own finished-callback runs on the audio thread where
+// no Mix_* call is allowed, so the queue is polled from the event loop and from IsSpeaking.
+#include "framework/AudioDevice.h"
+#include "framework/Sound.h"
+#include "framework/SpeechSynthesis.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace fw {
+namespace {
+
+constexpr int kPollMs = 10;
+
+// PCM in the mixer's format and the chunk that plays it; the chunk does not own the bytes.
+struct Utterance {
+    std::vector<Uint8> pcm;
+    Mix_Chunk chunk{};
+};
+
+struct SpeechQueue {
+    int channel = -1;
+    std::unique_ptr<Utterance> current;
+    std::deque<std::unique_ptr<Utterance>> waiting;
+    bool pollScheduled = false;
+};
+
+// Never destroyed: the audio thread may still be playing the current utterance during exit.
+SpeechQueue& Queue() {
+    static SpeechQueue* queue = new SpeechQueue;
+    return *queue;
+}
+
+std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
+    const audio::Format out = audio::OutputFormat();
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, out.sdlFormat,
+                          static_cast<Uint8>(out.channels), out.frequency) < 0) {
+        std::fprintf(stderr, "warning: speech cannot be converted for the mixer: %s\n", SDL_GetError());
+        return {};
+    }
+    cvt.len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
+    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), pcm.samples.data(), static_cast<std::size_t>(cvt.len));
+    cvt.buf = buffer.data();
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        std::fprintf(stderr, "warning: speech conversion failed: %s\n", SDL_GetError());
+        return {};
+    }
+    buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return buffer;
+}
+
+std::unique_ptr<Utterance> Prepare(const std::string& text) {
+    const speech::Pcm spoken = speech::Synthesise(text);
+    if (spoken.samples.empty()) {
+        return nullptr;
+    }
+    auto utterance = std::make_unique<Utterance>();
+    utterance->pcm = ToMixerFormat(spoken);
+    if (utterance->pcm.empty()) {
+        return nullptr;
+    }
+    utterance->chunk.abuf = utterance->pcm.data();
+    utterance->chunk.alen = static_cast<Uint32>(utterance->pcm.size());
+    utterance->chunk.volume = MIX_MAX_VOLUME;
+    return utterance;
+}
+
+bool ChannelBusy(const SpeechQueue& queue) { return queue.channel >= 0 && Mix_Playing(queue.channel) != 0; }
+
+void StartNextIfIdle() {
+    SpeechQueue& queue = Queue();
+    if (ChannelBusy(queue)) {
+        return;
+    }
+    queue.current.reset();
+    if (queue.waiting.empty()) {
+        return;
+    }
+    queue.current = std::move(queue.waiting.front());
+    queue.waiting.pop_front();
+    Mix_PlayChannel(queue.channel, &queue.current->chunk, 0);
+}
+
+void SchedulePoll() {
+    SpeechQueue& queue = Queue();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (queue.pollScheduled || queue.waiting.empty() || app == nullptr) {
+        return;
+    }
+    queue.pollScheduled = true;
+    QTimer::singleShot(kPollMs, app, [] {
+        Queue().pollScheduled = false;
+        StartNextIfIdle();
+        SchedulePoll();
+    });
+}
+
+void Interrupt(SpeechQueue& queue) {
+    if (queue.channel >= 0) {
+        Mix_HaltChannel(queue.channel);
+    }
+    queue.waiting.clear();
+    queue.current.reset();
+}
+
+}  // namespace
+
+void Speak(const std::string& text, bool interrupt) {
+    SpeechQueue& queue = Queue();
+    if (!audio::Open()) {
+        return;
+    }
+    if (queue.channel < 0) {
+        queue.channel = audio::ReserveChannel();
+    }
+    if (interrupt) {
+        Interrupt(queue);
+    }
+    std::unique_ptr<Utterance> utterance = Prepare(text);
+    if (!utterance || queue.channel < 0) {
+        return;
+    }
+    queue.waiting.push_back(std::move(utterance));
+    StartNextIfIdle();
+    SchedulePoll();
+}
+
+bool IsSpeaking() {
+    StartNextIfIdle();
+    return ChannelBusy(Queue());
+}
+
+}  // namespace fw

@@ -1,0 +1,18 @@
+#pragma once
+// Text to PCM with espeak-ng, started at the first use so start-up stays fast.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fw::speech {
+
+struct Pcm {
+    std::vector<std::int16_t> samples;  // mono, native endian
+    int sampleRate = 0;
+};
+
+// The spoken text; empty when there is nothing to say or the synthesiser could not start
+// (reported once on stderr).
+Pcm Synthesise(const std::string& text);
+
+}  // namespace fw::speech

@@ -1,0 +1,119 @@
+#include "framework/AudioDevice.h"
+#include "framework/Sound.h"
+#include "support/media_fixtures.h"
+#include "support/playback.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SoundTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
+
+    std::string PathOf(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+
+    fw::Sound Tone(int durationMs, int sampleRate = 44100, int channels = 2) const {
+        const std::string path = PathOf("tone" + std::to_string(durationMs) + "_" + std::to_string(sampleRate) + "_" +
+                                        std::to_string(channels) + ".wav");
+        fixtures::WriteWav(path, fixtures::SineTone(durationMs, sampleRate, channels), sampleRate, channels);
+        return fw::Sound::FromFile(path);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(SoundTest, PlaysInRealTimeForItsLength) {
+    const fw::Sound sound = Tone(600);
+    ASSERT_FALSE(sound.IsNull());
+    QElapsedTimer clock;
+    clock.start();
+    sound.Play();
+    EXPECT_TRUE(sound.IsPlaying()) << "Play returns with the sound already playing";
+
+    QTest::qWait(200);
+    const bool playingMidway = sound.IsPlaying();
+    if (clock.elapsed() < 450) {  // only meaningful when the machine kept up
+        EXPECT_TRUE(playingMidway);
+    }
+    const qint64 endedAt = fixtures::MsUntilSilent(clock, [&] { return sound.IsPlaying(); });
+    ASSERT_NE(endedAt, -1) << "the sound never finished";
+    EXPECT_GE(endedAt, 500) << "a 600 ms sound ended early";
+}
+
+TEST_F(SoundTest, LengthFollowsTheFileWhateverItsFormat) {
+    struct Case {
+        int durationMs, sampleRate, channels;
+    };
+    for (const Case& c : {Case{300, 44100, 2}, Case{300, 22050, 1}, Case{250, 8000, 1}, Case{1000, 48000, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.sampleRate << " Hz, " << c.channels << " channel(s)");
+        EXPECT_NEAR(Tone(c.durationMs, c.sampleRate, c.channels).LengthMs(), c.durationMs, 5);
+    }
+}
+
+TEST_F(SoundTest, StopSilencesAtOnceAndLeavesOtherSoundsPlaying) {
+    const fw::Sound stopped = Tone(2000);
+    const fw::Sound other = Tone(2001);
+    stopped.Play();
+    other.Play();
+    stopped.Stop();
+    EXPECT_FALSE(stopped.IsPlaying());
+    EXPECT_TRUE(other.IsPlaying());
+    other.Stop();
+}
+
+TEST_F(SoundTest, PlayingAgainRestartsFromTheBeginning) {
+    const fw::Sound sound = Tone(600);
+    sound.Play();
+    QTest::qWait(400);
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
+    sound.Play();
+    const qint64 endedAt = fixtures::MsUntilSilent(sinceRestart, [&] { return sound.IsPlaying(); });
+    ASSERT_NE(endedAt, -1);
+    EXPECT_GE(endedAt, 500) << "the second Play went on from where the first had got to";
+}
+
+TEST_F(SoundTest, WaitUntilSoundEndsReturnsOnceTheSoundHasFinished) {
+    const fw::Sound sound = Tone(300);
+    sound.Play();
+    fw::WaitUntilSoundEnds(sound);
+    EXPECT_FALSE(sound.IsPlaying());
+    fw::WaitUntilSoundEnds(fw::Sound());  // an absent sound does not hold the caller
+}
+
+TEST_F(SoundTest, AbsentSoundsAreSilentAndSayWhyOnce) {
+    std::ofstream(PathOf("text.wav")) << "not a wave file";
+    std::ofstream(PathOf("empty.wav"));
+    struct Case {
+        std::string label;
+        std::string path;  // empty: a default-constructed sound
+    };
+    const Case cases[] = {{"default", ""},
+                          {"missing file", PathOf("missing.wav")},
+                          {"not a WAV", PathOf("text.wav")},
+                          {"empty file", PathOf("empty.wav")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing::internal::CaptureStderr();
+        const fw::Sound sound = c.path.empty() ? fw::Sound() : fw::Sound::FromFile(c.path);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(sound.IsNull());
+        EXPECT_EQ(sound.LengthMs(), 0);
+        sound.Play();
+        EXPECT_FALSE(sound.IsPlaying());
+        sound.Stop();
+        if (!c.path.empty()) {
+            EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+            EXPECT_NE(messages.find(c.path), std::string::npos) << messages;
+        }
+    }
+}
+
+}  // namespace

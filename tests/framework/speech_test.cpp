@@ -1,0 +1,106 @@
+#include "framework/AudioDevice.h"
+#include "framework/Sound.h"
+#include "framework/SpeechSynthesis.h"
+#include "support/child_process.h"
+#include "support/playback.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+int SpokenMs(const std::string& text) {
+    const fw::speech::Pcm pcm = fw::speech::Synthesise(text);
+    return pcm.sampleRate == 0 ? 0 : static_cast<int>(pcm.samples.size() * 1000 / static_cast<std::size_t>(pcm.sampleRate));
+}
+
+class SpeechTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
+    void TearDown() override { EXPECT_TRUE(QTest::qWaitFor([] { return !fw::IsSpeaking(); }, 20000)); }
+
+    const std::string longText_ = "one two three four five six seven eight";
+    const std::string shortText_ = "nine";
+};
+
+TEST_F(SpeechTest, SynthesisGivesSoundForWordsAndNothingForNoText) {
+    EXPECT_GT(SpokenMs("elephant"), 200);
+    EXPECT_EQ(fw::speech::Synthesise("").samples.size(), 0u);
+}
+
+TEST_F(SpeechTest, SpeakReturnsWhileTheSpeechPlaysOn) {
+    fw::Speak("hello");
+    EXPECT_TRUE(fw::IsSpeaking()) << "Speak waited for its speech to end";
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NE(fixtures::MsUntilSilent(clock, fw::IsSpeaking), -1);
+}
+
+TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
+    const int firstMs = SpokenMs(longText_);
+    const int secondMs = SpokenMs(shortText_);
+    QElapsedTimer clock;
+    clock.start();
+    fw::Speak(longText_);
+    fw::Speak(shortText_);
+    const qint64 endedAt = fixtures::MsUntilSilent(clock, fw::IsSpeaking, 30000);
+    ASSERT_NE(endedAt, -1);
+    // Cut short or spoken over each other, the two would end by the longer one's length.
+    EXPECT_GE(endedAt, firstMs + secondMs - 150);
+}
+
+TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
+    const int firstMs = SpokenMs(shortText_);
+    const int secondMs = SpokenMs(longText_);
+    QElapsedTimer clock;
+    clock.start();
+    fw::Speak(shortText_);
+    fw::Speak(longText_);
+    QTest::qWait(firstMs + 300);  // nothing here asks IsSpeaking, so only the queue's timer can start the second
+    const bool mixerBusy = Mix_Playing(-1) > 0;
+    if (clock.elapsed() < firstMs + secondMs - 300) {
+        EXPECT_TRUE(mixerBusy);
+    }
+}
+
+TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
+    const int longMs = SpokenMs(longText_);
+    fw::Speak(longText_);
+    fw::Speak(longText_);
+    QElapsedTimer clock;
+    clock.start();
+    fw::Speak(shortText_, true);
+    EXPECT_TRUE(fw::IsSpeaking());
+    const qint64 endedAt = fixtures::MsUntilSilent(clock, fw::IsSpeaking, 30000);
+    ASSERT_NE(endedAt, -1);
+    EXPECT_LT(endedAt, longMs) << "the interrupted speech went on";
+}
+
+TEST_F(SpeechTest, NothingToSayLeavesSpeechIdle) {
+    fw::Speak("");
+    EXPECT_FALSE(fw::IsSpeaking());
+}
+
+// The synthesiser starts once per process, so this case runs in a child without voice data.
+TEST(SpeechWithoutVoiceDataTest, StaysSilentAfterOneWarning) {
+    if (!fixtures::InChildProcess()) {
+        const QTemporaryDir emptyVoiceFolder;
+        const fixtures::ChildResult child =
+            fixtures::RerunCurrentTestInChild({{"ESPEAK_DATA_PATH", emptyVoiceFolder.path().toStdString()}});
+        EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+        EXPECT_EQ(std::count(child.standardError.begin(), child.standardError.end(), '\n'), 1) << child.standardError;
+        EXPECT_NE(child.standardError.find("speech"), std::string::npos) << child.standardError;
+        return;
+    }
+    ASSERT_TRUE(fw::audio::Open());
+    fw::Speak("hello");
+    fw::Speak("again");
+    EXPECT_FALSE(fw::IsSpeaking());
+    EXPECT_TRUE(fw::speech::Synthesise("hello").samples.empty());
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include "moviekit/Movie.h"
+#include "support/media_fixtures.h"
+#include "support/playback.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <climits>
+#include <ostream>
+#include <random>
+#include <set>
+#include <gtest/gtest.h>
+
+namespace fixtures {
+void PrintTo(const Track& track, std::ostream* out) {
+    *out << (track.codec == Codec::Aac ? "AAC " : "PCM ") << track.durationMs << " ms, " << track.sampleRate << " Hz, "
+         << track.channels << " channel(s)";
+}
+}  // namespace fixtures
+
+namespace {
+
+using fixtures::Codec;
+using fixtures::Track;
+
+constexpr char kKey[] = "Zq8#mL2";
+
+class MovieKitTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { mbs::InitPluginEntrypoints(); }
+    void SetUp() override { ASSERT_TRUE(mbs::KitStarted()); }
+
+    static mbs::Movie Open(const std::string& bytes) { return mbs::OpenMovieFromStringMBS(bytes, "tune.mov", ""); }
+    static mbs::Movie Tune(int durationMs) { return Open(fixtures::MakeMovie({{Codec::Aac, durationMs}})); }
+};
+
+class ScrambledMovieTest : public MovieKitTest, public testing::WithParamInterface<Track> {};
+
+TEST_P(ScrambledMovieTest, OpensAfterDescramblingAndPlaysItsLengthOnce) {
+    const Track track = GetParam();
+    const std::string bytes = fixtures::MakeMovie({track});
+    const std::string scrambled = mbs::StringXORMBS(bytes, kKey);
+    ASSERT_NE(scrambled, bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Open(scrambled).IsNull()) << "scrambled bytes are no movie";
+    testing::internal::GetCapturedStderr();
+
+    mbs::Movie movie = Open(mbs::StringXORMBS(scrambled, kKey));
+    ASSERT_FALSE(movie.IsNull());
+    EXPECT_NEAR(movie.DurationMs(), track.durationMs, 80);
+
+    QElapsedTimer clock;
+    clock.start();
+    movie.PlayMBS();
+    EXPECT_TRUE(movie.IsPlaying());
+    const qint64 endedAt = fixtures::MsUntilSilent(clock, [&] { return movie.IsPlaying(); });
+    ASSERT_NE(endedAt, -1) << "the movie never finished";
+    EXPECT_GE(endedAt, track.durationMs - 150) << "the movie ended early";
+    QTest::qWait(300);
+    EXPECT_FALSE(movie.IsPlaying()) << "the movie played again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, ScrambledMovieTest,
+                         testing::Values(Track{Codec::Aac, 600}, Track{Codec::Pcm, 600},
+                                         Track{Codec::Aac, 500, 22050, 1}, Track{Codec::Pcm, 500, 48000, 1}),
+                         [](const testing::TestParamInfo<Track>& info) {
+                             return std::string(info.param.codec == Codec::Aac ? "Aac" : "Pcm") +
+                                    std::to_string(info.param.sampleRate) + "Hz" +
+                                    std::to_string(info.param.channels) + "ch";
+                         });
+
+TEST_F(MovieKitTest, PlaysTheFirstAudioTrack) {
+    const mbs::Movie aacFirst = Open(fixtures::MakeMovie({{Codec::Aac, 400}, {Codec::Pcm, 1200}}));
+    const mbs::Movie pcmFirst = Open(fixtures::MakeMovie({{Codec::Pcm, 1200}, {Codec::Aac, 400}}));
+    EXPECT_NEAR(aacFirst.DurationMs(), 400, 80);
+    EXPECT_NEAR(pcmFirst.DurationMs(), 1200, 80);
+}
+
+TEST_F(MovieKitTest, VolumeOnTheKitScaleBecomesHalfOnTheMixerScale) {
+    mbs::Movie movie = Tune(300);
+    EXPECT_EQ(movie.MixerVolume(), 128) << "a new movie plays at full volume";
+    const std::pair<int, int> cases[] = {{100, 50}, {256, 128}, {0, 0},     {2, 1},         {1, 0},
+                                         {-20, 0},  {512, 128}, {INT_MAX, 128}, {INT_MIN, 0}};
+    for (const auto& [kitVolume, mixerVolume] : cases) {
+        movie.VolumeMBS(kitVolume);
+        EXPECT_EQ(movie.MixerVolume(), mixerVolume) << "VolumeMBS(" << kitVolume << ")";
+    }
+}
+
+TEST_F(MovieKitTest, StoppingOrReleasingOneMovieLeavesAnotherPlaying) {
+    mbs::Movie stopped = Tune(3000);
+    mbs::Movie released = Tune(3000);
+    mbs::Movie survivor = Tune(3000);
+    for (mbs::Movie* movie : {&stopped, &released, &survivor}) {
+        movie->PlayMBS();
+    }
+    stopped.StopMBS();
+    released = mbs::Movie();
+    EXPECT_FALSE(stopped.IsPlaying());
+    EXPECT_TRUE(survivor.IsPlaying());
+
+    mbs::Movie sameMovie = survivor;
+    sameMovie.StopMBS();
+    EXPECT_FALSE(survivor.IsPlaying()) << "handles to one movie share it";
+}
+
+TEST_F(MovieKitTest, EmptyMovieIgnoresEveryCall) {
+    mbs::Movie movie;
+    movie.VolumeMBS(100);
+    movie.PlayMBS();
+    movie.StopMBS();
+    EXPECT_TRUE(movie.IsNull());
+    EXPECT_FALSE(movie.IsPlaying());
+    EXPECT_EQ(movie.DurationMs(), 0);
+    EXPECT_EQ(movie.MixerVolume(), 0);
+}
+
+TEST_F(MovieKitTest, InputsThatHoldNoMovieOpenNothingAndSaySo) {
+    const std::string movie = fixtures::MakeMovie({{Codec::Aac, 300}});
+    std::string overLimit = movie;
+    overLimit.resize((64u << 20) + 1, '\0');
+    const std::pair<std::string, std::string> cases[] = {
+        {"empty", ""},
+        {"text", "this is not a movie at all"},
+        {"first half", movie.substr(0, movie.size() / 2)},
+        {"first 64 bytes", movie.substr(0, 64)},
+        {"index cut off", movie.substr(0, movie.size() - 200)},
+        {"zeros", std::string(4096, '\0')},
+        {"over the size limit", overLimit},
+    };
+    for (const auto& [label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Open(bytes).IsNull());
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find("tune.mov"), std::string::npos) << messages;
+    }
+}
+
+TEST_F(MovieKitTest, SurvivesRandomAndMutatedInputs) {
+    const std::string movie = fixtures::MakeMovie({{Codec::Aac, 300}, {Codec::Pcm, 200}});
+    std::mt19937 random(20240611);
+    auto below = [&](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); };
+    auto randomBytes = [&](std::size_t count) {
+        std::string bytes(count, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(below(256));
+        }
+        return bytes;
+    };
+    auto mutated = [&] {
+        std::string bytes = movie;
+        switch (below(4)) {
+        case 0:  // flip a few bytes
+            for (std::size_t n = below(16) + 1; n > 0; --n) {
+                bytes[below(bytes.size())] = static_cast<char>(below(256));
+            }
+            break;
+        case 1:
+            bytes.resize(below(bytes.size()));
+            break;
+        case 2:
+            bytes.insert(below(bytes.size()), randomBytes(below(512)));
+            break;
+        default:
+            bytes.erase(below(bytes.size()), below(512));
+            break;
+        }
+        return bytes;
+    };
+    testing::internal::CaptureStderr();
+    int opened = 0;
+    for (int round = 0; round < 3000; ++round) {
+        mbs::Movie candidate = Open(round % 2 == 0 ? randomBytes(below(4096)) : mutated());
+        if (!candidate.IsNull()) {
+            ++opened;
+            EXPECT_GT(candidate.DurationMs(), 0);
+            candidate.VolumeMBS(100);
+            candidate.PlayMBS();
+            candidate.StopMBS();
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(opened, 0) << "no mutation left a playable movie; the fuzzing reached nothing past the header";
+}
+
+TEST_F(MovieKitTest, XorCombinesByteIWithKeyByteIModKeyLength) {
+    EXPECT_EQ(mbs::StringXORMBS(std::string(9, '\0'), "abcdefg"), "abcdefgab");
+    EXPECT_EQ(mbs::StringXORMBS("abc", std::string(1, '\0')), "abc");
+    EXPECT_EQ(mbs::StringXORMBS("movie", ""), "movie") << "an empty key changes nothing";
+}
+
+TEST_F(MovieKitTest, XorTwiceRestoresTheInputAndKeepsItsLength) {
+    const std::string binary("\0\x01\xff\x7f\0movie\0", 12);
+    for (const std::string& input : {std::string(), std::string("a"), binary, std::string(1001, '\xA5')}) {
+        for (const std::string& key : {std::string(kKey), std::string("x"), std::string("\0\xff", 2)}) {
+            const std::string once = mbs::StringXORMBS(input, key);
+            EXPECT_EQ(once.size(), input.size());
+            EXPECT_EQ(mbs::StringXORMBS(once, key), input);
+        }
+    }
+}
+
+TEST(EntryTableTest, KnowsExactlyTheFiveDeclarations) {
+    const char* known[] = {
+        "OpenMovieFromStringMBS(data as string, name as string, mime as string) as movie",
+        "movie.PlayMBS",
+        "movie.StopMBS",
+        "movie.VolumeMBS as integer.Set",
+        "StringXORMBS(a as string,b as string) as string",
+    };
+    std::set<mbs::EntryPoint> entries;
+    for (const char* declaration : known) {
+        const mbs::EntryPoint entry = mbs::RuntimeLookupPluginEntrypoint(declaration);
+        EXPECT_NE(entry, nullptr) << declaration;
+        entries.insert(entry);
+    }
+    EXPECT_EQ(entries.size(), std::size(known)) << "two declarations share one entry";
+    for (const char* unknown : {"", "movie.playmbs", "movie.PlayMBS ", "StringXORMBS(a as string, b as string) as string",
+                                "movie.VolumeMBS as integer.Get"}) {
+        EXPECT_EQ(mbs::RuntimeLookupPluginEntrypoint(unknown), nullptr) << '"' << unknown << '"';
+    }
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "support/child_process.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace fixtures {
+namespace {
+constexpr const char* kChildMarker = "MATCHGAME_TEST_CHILD";
+constexpr int kChildTimeoutMs = 120000;
+}  // namespace
+
+bool InChildProcess() { return std::getenv(kChildMarker) != nullptr; }
+
+ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
+    childEnvironment.insert(kChildMarker, "1");
+    for (const auto& [name, value] : environment) {
+        childEnvironment.insert(QString::fromStdString(name), QString::fromStdString(value));
+    }
+    QProcess child;
+    child.setProcessEnvironment(childEnvironment);
+    child.start(QCoreApplication::applicationFilePath(), {filter});
+    ChildResult result;
+    if (!child.waitForFinished(kChildTimeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        result.standardError = "child process did not finish";
+        return result;
+    }
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    result.standardError = child.readAllStandardError().toStdString();
+    result.standardOutput = child.readAllStandardOutput().toStdString();
+    return result;
+}
+
+}  // namespace fixtures

@@ -1,0 +1,21 @@
+#pragma once
+// Runs the current test again in a fresh process, for cases that need a process of their own
+// (the mixer opens once per process, and the kit binds once).
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixtures {
+
+struct ChildResult {
+    int exitCode = -1;
+    std::string standardError;
+    std::string standardOutput;
+};
+
+// True inside the child: the test then runs its checks instead of starting a child.
+bool InChildProcess();
+
+ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment);
+
+}  // namespace fixtures
