@@ -7,10 +7,19 @@
 namespace fw {
 namespace {
 QCheckBox& boxOf(const CheckBox& box) { return static_cast<QCheckBox&>(*box.native()->widget); }
+
+// The whole area of the control takes the click, not only the mark and the caption's glyphs.
+class WholeAreaCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 }  // namespace
 
 void CheckBox::Attach() {
-    auto* box = new QCheckBox(ContentWidget(GetWindow()));
+    auto* box = new WholeAreaCheckBox(ContentWidget(GetWindow()));
     QObject::connect(box, &QCheckBox::toggled, [this](bool) { RaiseAction(); });
     SetNative(std::make_unique<Native>(box, this, false));
 }

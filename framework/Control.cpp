@@ -20,6 +20,7 @@ RectControl::Native::Native(QWidget* w, RectControl* o, bool mouse) : widget(w),
 RectControl::Native::~Native() {
     if (!widget) return;
     widget->removeEventFilter(this);
+    widget->disconnect();  // its signals must not reach the control it outlives
     widget->hide();
     widget->deleteLater();
 }

@@ -66,7 +66,8 @@ void RunWithLastResort(const std::function<void()>& handler) {
 
 void Quit(int exitCode) {
     RunState& state = run();
-    if (!state.quitRequested) state.exitCode = exitCode;
+    // An error's exit code outlasts a plain quit requested before it.
+    if (!state.quitRequested || exitCode != 0) state.exitCode = exitCode;
     state.quitRequested = true;
     if (QCoreApplication* app = QCoreApplication::instance())
         QTimer::singleShot(0, app, [] { QCoreApplication::exit(run().exitCode); });
@@ -83,8 +84,9 @@ void RuntimeStart(const StartupRoutine& startup) {
     state.inStartup = true;
     state.applicationOpened = false;
     RunWithLastResort(startup);
-    state.inStartup = false;
+    // Still start-up while the application opens: windows it builds wait for the end of its Open.
     if (Application* app = _GetAppObject()) RunWithLastResort([app] { app->Event_Open(); });
+    state.inStartup = false;
     state.applicationOpened = true;
     auto pending = std::move(state.afterApplicationOpen);
     state.afterApplicationOpen.clear();

@@ -1,6 +1,7 @@
 #include "framework/TextArea.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "framework/Native.h"
 
@@ -15,8 +16,15 @@ void TextArea::Attach() {
     SetNative(std::make_unique<Native>(area, this, false));
 }
 
-std::string TextArea::Text() const { return areaOf(*this).toPlainText().toStdString(); }
-void TextArea::SetText(const std::string& text) { areaOf(*this).setPlainText(QString::fromStdString(text)); }
+std::string TextArea::Text() const {
+    const QPlainTextEdit& area = areaOf(*this);
+    return area.document()->isModified() ? area.toPlainText().toStdString() : text_;
+}
+
+void TextArea::SetText(const std::string& text) {
+    text_ = text;
+    areaOf(*this).setPlainText(QString::fromStdString(text));  // clears the modified flag
+}
 
 void TextArea::ApplyProperty(const Property& property) {
     if (property.key == "Text")

@@ -12,6 +12,9 @@ public:
 protected:
     void Attach() override;
     void ApplyProperty(const Property& property) override;
+
+private:
+    std::string text_;  // as given: the widget turns CR and no-break spaces into other characters
 };
 
 }  // namespace fw

@@ -154,7 +154,7 @@ void AdvanceClock(int milliseconds) {
         clock.now = next->due;
         next->timer->Fire();
     }
-    clock.now = target;
+    clock.now = std::max(clock.now, target);  // an Action may have advanced it further itself
 }
 
 }  // namespace seams

@@ -81,7 +81,10 @@ void CloseAllWindows() {
         if (!front) break;
         front->Close();
     }
-    for (Window* window : WindowRegistry::OpenWindows()) window->Close();
+    // Held, since one window's Close may close another and let the event loop release it.
+    std::vector<std::shared_ptr<Window>> rest;
+    for (Window* window : WindowRegistry::OpenWindows()) rest.push_back(window->shared_from_this());
+    for (const auto& window : rest) window->Close();
 }
 
 void ReleaseClosedWindows() { registry().closed.clear(); }

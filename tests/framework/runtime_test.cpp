@@ -1,0 +1,203 @@
+// The run: the order of Open events at start-up, quitting, the end of the run and the last resort.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/Application.h"
+#include "framework/Canvas.h"
+#include "framework/Runtime.h"
+#include "framework/Seams.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+#include "support/ui.h"
+
+namespace {
+
+std::vector<std::string> runLog;
+
+class wStart : public fw::WindowClass<wStart> {
+public:
+    void Layout() override {
+        runLog.push_back("start Layout");
+        SetProperties({{"Width", 200}, {"Height", 200}, {"Visible", true}});
+    }
+    void CreateControls() override {
+        auto& canvas = _AddControl<fw::Canvas>("cvTarget");
+        canvas.SetProperties({{"Left", 0}, {"Top", 0}, {"Width", 100}, {"Height", 100}});
+        canvas.MouseDown = [](fw::Canvas&, int, int) { return true; };
+        canvas.MouseUp = [this](fw::Canvas&, int, int) {
+            if (mouseUp) mouseUp();
+        };
+        _AddControl<fw::Timer>("tmrTick").Action = [this](fw::Timer&) {
+            if (tick) tick();
+        };
+    }
+    void Event_Open() override { runLog.push_back("start Open"); }
+    void Event_Close() override { runLog.push_back("start Close"); }
+
+    std::function<void()> mouseUp;
+    std::function<void()> tick;
+};
+
+class wLater : public fw::WindowClass<wLater> {
+public:
+    void Event_Open() override { runLog.push_back("later Open"); }
+    void Event_Close() override { runLog.push_back("later Close"); }
+};
+
+// Each closes the other one and lets the event loop run, as a Close that waits for a sound does.
+template <class Self, class Other>
+class wPartner : public fw::WindowClass<Self> {
+public:
+    void Event_Close() override {
+        runLog.push_back(std::string(Self::kName) + " Close");
+        if (Other* other = Other::Find()) other->Close();
+        fw::RuntimeBackgroundTask();
+    }
+};
+class wLeft;
+class wRight;
+class wLeft : public wPartner<wLeft, wRight> {
+public:
+    static constexpr const char* kName = "left";
+};
+class wRight : public wPartner<wRight, wLeft> {
+public:
+    static constexpr const char* kName = "right";
+};
+
+class RunApp : public fw::Application {
+public:
+    explicit RunApp(std::function<void()> open = {}) : open_(std::move(open)) {}
+    void Event_Open() override {
+        runLog.push_back("app Open begins");
+        if (open_) open_();
+        runLog.push_back("app Open ends");
+    }
+
+private:
+    std::function<void()> open_;
+};
+
+class RuntimeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        runLog.clear();
+        fw::seams::UseManualClock(true);
+    }
+    void TearDown() override {
+        fw::RuntimeEnd({});
+        ui::ProcessEvents();  // the quit request's own event
+        fw::seams::Reset();
+    }
+
+    static void StartWith(std::function<void()> appOpen = {}) {
+        fw::RuntimeStart([appOpen] {
+            runLog.push_back("startup");
+            fw::_RuntimeRegisterAppObject(std::make_unique<RunApp>(appOpen));
+            wStart::Instance();
+            runLog.push_back("startup ends");
+        });
+    }
+};
+
+TEST_F(RuntimeTest, TheApplicationOpensBeforeAnyWindowBuiltAtStartUp) {
+    StartWith([] {
+        EXPECT_TRUE(fw::InStartup());
+        wLater::Instance();  // built by the application's own Open
+    });
+    EXPECT_EQ(runLog, (std::vector<std::string>{"startup", "start Layout", "startup ends", "app Open begins",
+                                                "app Open ends", "start Open", "later Open"}));
+    EXPECT_FALSE(fw::InStartup());
+    EXPECT_TRUE(wStart::Instance().Visible()) << "a window designed visible shows after its deferred Open";
+    EXPECT_FALSE(fw::QuitRequested());
+}
+
+TEST_F(RuntimeTest, QuitInsideTheApplicationsOpenOnlyRequestsTheEnd) {
+    bool requestedInside = false;
+    StartWith([&] {
+        fw::Quit(0);
+        requestedInside = fw::QuitRequested();
+    });
+    EXPECT_TRUE(requestedInside);
+    EXPECT_NE(std::find(runLog.begin(), runLog.end(), "app Open ends"), runLog.end());
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_EQ(fw::RequestedExitCode(), 0);
+}
+
+TEST_F(RuntimeTest, TheEndClosesWindowsRunsTheFinaliserOnceAndForgetsTheRun) {
+    StartWith();
+    wLater::Instance();
+    fw::Quit(3);
+    int finalised = 0;
+    fw::RuntimeEnd([&] {
+        ++finalised;
+        runLog.push_back("finaliser");
+        EXPECT_NE(fw::_GetAppObject(), nullptr) << "the finaliser may still use the application";
+        EXPECT_EQ(wStart::Find(), nullptr);
+    });
+    EXPECT_EQ(finalised, 1);
+    auto closeStart = std::find(runLog.begin(), runLog.end(), "start Close");
+    auto closeLater = std::find(runLog.begin(), runLog.end(), "later Close");
+    auto finaliser = std::find(runLog.begin(), runLog.end(), "finaliser");
+    EXPECT_LT(closeStart, finaliser);
+    EXPECT_LT(closeLater, finaliser);
+    EXPECT_EQ(fw::_GetAppObject(), nullptr);
+    EXPECT_FALSE(fw::QuitRequested());
+    EXPECT_EQ(fw::RequestedExitCode(), 0);
+    EXPECT_EQ(wLater::Find(), nullptr);
+}
+
+TEST_F(RuntimeTest, TheEndSurvivesACloseThatClosesAnotherWindowAndRunsTheLoop) {
+    wLeft::Instance();
+    wRight::Instance();
+    fw::RuntimeEnd({});
+    std::sort(runLog.begin(), runLog.end());
+    EXPECT_EQ(runLog, (std::vector<std::string>{"left Close", "right Close"}));
+    EXPECT_EQ(wLeft::Find(), nullptr);
+    EXPECT_EQ(wRight::Find(), nullptr);
+}
+
+TEST_F(RuntimeTest, AnExceptionEscapingAHandlerEndsTheRunWithCodeOne) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"mouse up", [] { ui::Click(wStart::Instance()._ControlByName<fw::Canvas>("cvTarget")); }, "card lost"},
+        {"timer action", [] { wStart::Instance()._ControlByName<fw::Timer>("tmrTick").SetMode(1); fw::seams::AdvanceClock(1000); },
+         "card lost"},
+        {"unknown exception", [] { ui::Click(wStart::Instance()._ControlByName<fw::Canvas>("cvTarget")); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith();
+        wStart& window = wStart::Instance();
+        const char* message = c.message;
+        auto thrower = [message] {
+            if (message) throw std::runtime_error(message);
+            throw 42;
+        };
+        window.mouseUp = thrower;
+        window.tick = thrower;
+        testing::internal::CaptureStderr();
+        c.raise();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        if (message) {
+            EXPECT_NE(err.find(message), std::string::npos) << err;
+        }
+        EXPECT_TRUE(fw::QuitRequested());
+        EXPECT_EQ(fw::RequestedExitCode(), 1);
+        fw::RuntimeEnd({});
+        ui::ProcessEvents();
+    }
+}
+
+}  // namespace
