@@ -1,0 +1,32 @@
+// resgen <resources folder> <music key>: makes every resource file of the game.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+
+#include "resgen/Generator.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: resgen <resources folder> <music key>\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);  // fonts and painting
+    const std::filesystem::path folder = argv[1];
+    const std::string musicKey = argv[2];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "resgen: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    // Sounds and music take a core of their own while the pictures are painted.
+    auto audio = std::async(std::launch::async, [&] {
+        return resgen::WriteSounds(folder) && resgen::WriteMusic(folder, musicKey);
+    });
+    const bool pictures = resgen::WritePictures(folder);
+    const bool texts = resgen::WriteHelpTexts(folder);
+    const bool sounds = audio.get();
+    return pictures && texts && sounds ? 0 : 1;
+}

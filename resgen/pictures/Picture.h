@@ -1,0 +1,22 @@
+#pragma once
+// One picture of the game: its file name, its exact size and the routine that paints it.
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace resgen::pictures {
+
+using PaintRoutine = std::function<void(QPainter&, const QSize&)>;
+
+struct Picture {
+    QString fileName;
+    QSize size;
+    PaintRoutine paint;
+    QString pngCopyName = {};  // also written as PNG under this name (the installed icon)
+};
+
+using PictureList = std::vector<Picture>;
+
+}  // namespace resgen::pictures

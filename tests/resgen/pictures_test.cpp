@@ -1,0 +1,230 @@
+// The picture half of the resource generator: names, sizes and format of every file, faces that
+// a child can tell apart, and dark places under the yellow labels.
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "resgen/Generator.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const Names kNumberFaces = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
+const Names kLetterFaces = {"pA", "pB", "pC", "pD", "pE", "pF", "pG", "pH", "pI", "pJ", "pK", "pL", "pM",
+                            "pN", "pO", "pP", "pQ", "pR", "pS", "pT", "pU", "pV", "pW", "pX", "pY", "pZ"};
+const Names kAnimalFaces = {"pAnt",     "pBee",      "pBluebird", "pButterfly", "pChick",   "pChicken", "pDuck",
+                            "pLadybug", "pMouse",    "pPig",      "pRabbit",    "pSheep",   "pSkunk",   "pWorm",
+                            "pCow",     "pHorse",    "pGoat",     "pRaccoon",   "pFrog",    "pDog",     "pCat",
+                            "pRooster", "pDragonfly", "pChipmunk", "pGoose",    "pGrasshopper"};
+const Names kThingFaces = {"pPumpkin",  "pHaybale", "pMilkingStool", "pSunflower", "pSackofGrain",   "pWateringCan",
+                           "pCorn",     "pScarecrow", "pPitcherofMilk", "pPie",    "pCheese",        "pBroccoli",
+                           "pButter",   "pHoe",     "pRake",         "pShovel",    "pBucket",        "pMoon",
+                           "pApple",    "pVeggies", "pBread",        "pPear",      "pEggs",          "pRadishes",
+                           "pBlueberries", "pStrawberry", "pCloud",  "pRainbow",   "pSun",           "pWatermelon"};
+
+Names WithExtension(const Names& names, const std::string& extension) {
+    Names files;
+    for (const std::string& name : names)
+        files.push_back(name + extension);
+    return files;
+}
+
+struct ExpectedSize {
+    Names files;
+    int width;
+    int height;
+};
+
+std::vector<ExpectedSize> ExpectedPictures() {
+    Names faces;
+    for (const Names* set : {&kNumberFaces, &kLetterFaces, &kAnimalFaces, &kThingFaces})
+        faces.insert(faces.end(), set->begin(), set->end());
+    return {
+        {WithExtension(faces, ".bmp"), 124, 124},
+        {{"pNumberBack.bmp", "pAlphabetBack.bmp", "pAnimalsBack.bmp", "pThingsBack.bmp"}, 124, 124},
+        {{"pNumberBack2.bmp", "pAlphabetBack2.bmp", "pAnimalsBack2.bmp", "pThingsBack2.bmp",
+          "pNumberBack2depress.BMP", "pAlphabetBack2depress.BMP", "pAnimalsBack2depress.BMP",
+          "pThingsBack2depress.BMP", "pEasy.bmp", "pHard.bmp", "pEasydepressed.bmp", "pHarddepressed.bmp",
+          "pStart.bmp", "pStartdepressed.bmp"},
+         60, 60},
+        {{"pSplash2.BMP", "pMain.bmp"}, 1000, 700},
+        {{"pTimer.bmp"}, 190, 243},
+        {{"pPlayAgainSign.bmp"}, 419, 119},
+        {{"pCluckingChicken1.bmp", "pCluckingChicken2.bmp", "pCluckingChicken3.bmp"}, 240, 149},
+        {{"pIcon.bmp"}, 128, 128},
+        {{"Corvane.bmp"}, 130, 132},
+        {{"CorvaneTitle.bmp"}, 380, 58},
+        {{"pZeppik.bmp"}, 129, 161},
+    };
+}
+
+class PicturesTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new QTemporaryDir;
+        written_ = resgen::WritePictures(folder_->path().toStdString());
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static QString PathOf(const std::string& file) { return folder_->filePath(QString::fromStdString(file)); }
+    static QImage Load(const std::string& file) {
+        return QImage(PathOf(file)).convertToFormat(QImage::Format_RGB32);
+    }
+
+    static inline QTemporaryDir* folder_ = nullptr;
+    static inline bool written_ = false;
+};
+
+TEST_F(PicturesTest, EveryPictureIsA24BitBmpOfItsExactNameAndSize) {
+    ASSERT_TRUE(written_);
+    int expectedCount = 0;
+    for (const ExpectedSize& group : ExpectedPictures()) {
+        for (const std::string& file : group.files) {
+            ++expectedCount;
+            QFile bmp(PathOf(file));
+            ASSERT_TRUE(bmp.open(QIODevice::ReadOnly)) << file;
+            const QByteArray header = bmp.read(30);
+            ASSERT_EQ(header.size(), 30) << file;
+            EXPECT_EQ(header.left(2), QByteArray("BM")) << file;
+            EXPECT_EQ(static_cast<unsigned char>(header[28]), 24) << file << ": bits per pixel";
+            const QImage image(PathOf(file));
+            EXPECT_EQ(image.size(), QSize(group.width, group.height)) << file;
+        }
+    }
+    const QStringList bmps = QDir(folder_->path()).entryList({"*.bmp", "*.BMP"}, QDir::Files);
+    EXPECT_EQ(bmps.size(), expectedCount) << "no stray pictures";
+    EXPECT_EQ(expectedCount, 122);
+}
+
+TEST_F(PicturesTest, TheIconIsAlsoWrittenAsPngForInstallation) {
+    const QImage png(folder_->filePath("matchgame.png"), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), QSize(128, 128));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Load("pIcon.bmp"));
+}
+
+// Mean difference per channel (0..255) between two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            total += std::abs(qRed(lineA[x]) - qRed(lineB[x])) + std::abs(qGreen(lineA[x]) - qGreen(lineB[x])) +
+                     std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+        }
+    }
+    return total / (3.0 * a.width() * a.height());
+}
+
+struct LookAlikeGroup {
+    const char* what;
+    Names files;
+    double minimumDifference;
+};
+
+TEST_F(PicturesTest, NoTwoPicturesOfAGroupLookAlike) {
+    const std::vector<LookAlikeGroup> groups = {
+        {"numbers", WithExtension(kNumberFaces, ".bmp"), 4},
+        {"alphabet", WithExtension(kLetterFaces, ".bmp"), 4},
+        {"animals", WithExtension(kAnimalFaces, ".bmp"), 8},
+        {"things", WithExtension(kThingFaces, ".bmp"), 8},
+        {"card backs", {"pNumberBack.bmp", "pAlphabetBack.bmp", "pAnimalsBack.bmp", "pThingsBack.bmp"}, 20},
+        {"set buttons", {"pNumberBack2.bmp", "pAlphabetBack2.bmp", "pAnimalsBack2.bmp", "pThingsBack2.bmp"}, 20},
+        {"chosen and idle", {"pNumberBack2.bmp", "pNumberBack2depress.BMP"}, 4},
+        {"easy and hard", {"pEasy.bmp", "pHard.bmp", "pEasydepressed.bmp", "pHarddepressed.bmp"}, 4},
+        {"begin", {"pStart.bmp", "pStartdepressed.bmp"}, 4},
+        {"hen frames", {"pCluckingChicken1.bmp", "pCluckingChicken2.bmp", "pCluckingChicken3.bmp"}, 0.5},
+    };
+    for (const LookAlikeGroup& group : groups) {
+        std::vector<QImage> images;
+        for (const std::string& file : group.files)
+            images.push_back(Load(file));
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            for (std::size_t j = i + 1; j < images.size(); ++j) {
+                EXPECT_GT(MeanDifference(images[i], images[j]), group.minimumDifference)
+                    << group.what << ": " << group.files[i] << " and " << group.files[j];
+            }
+        }
+    }
+}
+
+// Share of the art area that is not card paper: an emoji that failed to render leaves bare paper.
+double InkShare(const QImage& face, const QRect& area) {
+    const QColor paper = face.pixelColor(10, 60);
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = face.pixelColor(x, y);
+            ink += std::abs(colour.red() - paper.red()) + std::abs(colour.green() - paper.green()) +
+                       std::abs(colour.blue() - paper.blue()) > 60;
+        }
+    }
+    return double(ink) / (area.width() * area.height());
+}
+
+TEST_F(PicturesTest, EveryAnimalAndThingFaceShowsAPicture) {
+    const QRect artArea(20, 10, 84, 80);
+    for (const Names* set : {&kAnimalFaces, &kThingFaces}) {
+        for (const std::string& file : WithExtension(*set, ".bmp"))
+            EXPECT_GT(InkShare(Load(file), artArea), 0.15) << file;
+    }
+}
+
+// WCAG contrast ratio of pure yellow text against a pixel.
+double ContrastWithYellow(QRgb pixel) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    const double yellow = 0.2126 + 0.7152;
+    return (yellow + 0.05) / (luminance + 0.05);
+}
+
+struct LabelPlace {
+    const char* file;
+    QRect area;
+};
+
+TEST_F(PicturesTest, YellowLabelsLieOnDarkPlainGround) {
+    const std::vector<LabelPlace> places = {
+        {"pMain.bmp", QRect(43, 116, 144, 74)},      // score
+        {"pMain.bmp", QRect(798, 337, 190, 74)},     // guesses
+        {"pTimer.bmp", QRect(4, 95, 186, 74)},       // clock label over the stopwatch
+        {"pSplash2.BMP", QRect(325, 166, 275, 20)},  // mode
+        {"pSplash2.BMP", QRect(610, 166, 142, 20)},  // difficulty
+        {"pSplash2.BMP", QRect(785, 166, 51, 20)},   // play
+    };
+    for (const LabelPlace& place : places) {
+        const QImage image = Load(place.file);
+        double worst = 100;
+        for (int y = place.area.top(); y <= place.area.bottom(); ++y)
+            for (int x = place.area.left(); x <= place.area.right(); ++x)
+                worst = std::min(worst, ContrastWithYellow(image.pixel(x, y)));
+        EXPECT_GE(worst, 7.0) << place.file << " at " << place.area.x() << "," << place.area.y();
+    }
+}
+
+TEST_F(PicturesTest, TheCardGridOfTheBoardIsCalm) {
+    // one felt colour under the whole grid, so the cards and the hen stand out
+    const QImage board = Load("pMain.bmp");
+    const QRgb felt = board.pixel(213, 87);
+    int differing = 0;
+    for (int y = 87; y < 649; y += 3)
+        for (int x = 213; x < 778; x += 3)
+            differing += board.pixel(x, y) != felt;
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
