@@ -1,0 +1,49 @@
+#include "resgen/audio/Synthesizer.h"
+
+#include "resgen/audio/Arrangement.h"
+#include "resgen/audio/Levels.h"
+#include "resgen/audio/Reverb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace resgen {
+namespace {
+
+constexpr double kPeak = 0.84;  // about -1.5 dBFS: room for the encoder's small overshoots
+constexpr double kFadeSeconds = 1.5;
+
+void MixNote(const TimedNote& note, int sampleRate, Pcm& stereo, std::vector<float>& send) {
+    const std::vector<float> mono = RenderNote(note.instrument, note.sound, sampleRate);
+    // Equal-power pan: a note keeps its loudness wherever it sits.
+    const double angle = (note.pan + 1.0) * std::numbers::pi / 4.0;
+    const auto left = static_cast<float>(note.gain * std::cos(angle));
+    const auto right = static_cast<float>(note.gain * std::sin(angle));
+    const auto sendGain = static_cast<float>(note.gain * note.reverbSend);
+    const auto first = static_cast<std::size_t>(std::lround(note.startSeconds * sampleRate));
+    const std::size_t frames = stereo.Frames();
+    for (std::size_t i = 0; i < mono.size() && first + i < frames; ++i) {
+        stereo.samples[2 * (first + i)] += left * mono[i];
+        stereo.samples[2 * (first + i) + 1] += right * mono[i];
+        send[first + i] += sendGain * mono[i];
+    }
+}
+
+}  // namespace
+
+Pcm RenderTune(const TuneScore& score, int sampleRate) {
+    Pcm stereo{sampleRate, 2, {}};
+    const auto frames = static_cast<std::size_t>(TuneSeconds(score) * sampleRate);
+    stereo.samples.assign(2 * frames, 0.0f);
+    std::vector<float> send(frames, 0.0f);
+    for (const TimedNote& note : Arrange(score)) {
+        MixNote(note, sampleRate, stereo, send);
+    }
+    AddReverb(send, stereo);
+    NormalizePeak(stereo, kPeak);
+    FadeOut(stereo, kFadeSeconds);
+    return stereo;
+}
+
+}  // namespace resgen

@@ -1,0 +1,99 @@
+#include "resgen/Generator.h"
+#include "resgen/audio/Score.h"
+#include "resgen/audio/tunes/Tunes.h"
+#include "framework/AudioDevice.h"
+#include "moviekit/AudioDecoder.h"
+#include "moviekit/Movie.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kKey[] = "Tq3#vL9";
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::size_t Count(const std::string& bytes, const std::string& word) {
+    std::size_t count = 0;
+    for (auto at = bytes.find(word); at != std::string::npos; at = bytes.find(word, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Loudness of 16-bit mixer samples, full scale 1.
+double Rms(const std::vector<std::uint8_t>& pcm) {
+    double sum = 0.0;
+    const std::size_t samples = pcm.size() / 2;
+    for (std::size_t i = 0; i < samples; ++i) {
+        const auto sample = static_cast<std::int16_t>(pcm[2 * i] | pcm[2 * i + 1] << 8);
+        sum += (sample / 32768.0) * (sample / 32768.0);
+    }
+    return samples ? std::sqrt(sum / static_cast<double>(samples)) : 0.0;
+}
+
+struct TuneCase {
+    const char* file;
+    resgen::TuneScore (*compose)();
+};
+
+class Music : public testing::TestWithParam<TuneCase> {
+protected:
+    static void SetUpTestSuite() {
+        mbs::InitPluginEntrypoints();
+        folder_ = std::make_unique<QTemporaryDir>();
+        written_ = resgen::WriteMusic(folder_->path().toStdString(), kKey);
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static std::string Scrambled(const char* file) {
+        return ReadAll(std::filesystem::path(folder_->path().toStdString()) / file);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> folder_;
+    static inline bool written_ = false;
+};
+
+TEST_P(Music, IsAScrambledMovieOfOneTrackThatPlaysTheWholeTune) {
+    ASSERT_TRUE(written_);
+    ASSERT_TRUE(mbs::KitStarted());
+    const std::string scrambled = Scrambled(GetParam().file);
+    ASSERT_GT(scrambled.size(), 100000u);
+    EXPECT_NE(scrambled.substr(4, 4), "ftyp") << "stored scrambled";
+    const std::string movie = mbs::StringXORMBS(scrambled, kKey);
+    EXPECT_EQ(movie.substr(4, 4), "ftyp");
+    EXPECT_EQ(Count(movie, "trak"), 1u) << "one track";
+
+    const mbs::Movie opened = mbs::OpenMovieFromStringMBS(movie, GetParam().file, "");
+    ASSERT_FALSE(opened.IsNull());
+    EXPECT_NEAR(opened.DurationMs(), 1000.0 * resgen::TuneSeconds(GetParam().compose()), 100.0);
+
+    const auto pcm = mbs::DecodeFirstAudioTrack(movie, GetParam().file, fw::audio::OutputFormat());
+    ASSERT_TRUE(pcm.has_value());
+    EXPECT_GT(Rms(*pcm), 0.05) << "music, not silence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunes, Music,
+                         testing::Values(TuneCase{"sndOpening-Converted.mov", resgen::OpeningTune},
+                                         TuneCase{"sndSlow-Converted.mov", resgen::SlowTune},
+                                         TuneCase{"sndFast-Converted.mov", resgen::FastTune}),
+                         [](const testing::TestParamInfo<TuneCase>& info) {
+                             return std::string(info.param.file).substr(3, std::string(info.param.file).find('-') - 3);
+                         });
+
+TEST(MusicKey, AnyLengthButSevenIsRefused) {
+    QTemporaryDir folder;
+    EXPECT_FALSE(resgen::WriteMusic(folder.path().toStdString(), "abcdef"));
+    EXPECT_FALSE(resgen::WriteMusic(folder.path().toStdString(), ""));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing written";
+}
+
+}  // namespace
