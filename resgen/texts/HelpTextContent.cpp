@@ -96,7 +96,7 @@ How do I turn the music off but keep the sounds?
 Open Preferences from the Help menu and untick "Background Music". The chime and the hen stay on as long as "Sounds" is ticked. It works the other way round too.
 
 Where are my settings kept?
-The two switches are kept in a small two-line text file in your settings folder, ~/.config. The file is named after the game's id. Nothing else is stored.
+The two switches are kept in a small two-line text file in your settings folder, ~/.config. The file is ~/.config/com.corvane.zkdovodariverededavi. Nothing else is stored.
 
 How do I go back to the original settings?
 Delete that file from ~/.config while the game is closed. At the next start music and sounds are both on again.
