@@ -28,16 +28,11 @@ void autoEnable(MenuItem& item) {
     for (const auto& child : item.Children()) autoEnable(*child);
 }
 
-void quitByUser() {
-    CloseAllWindows();  // each window's Close event runs, so unsaved settings are saved
-    Quit(0);
-}
-
 void choose(MenuItem& item) {
     UpdateMenus();
     if (!item.Enabled()) return;
     if (item.IsQuitItem()) {
-        quitByUser();
+        QuitByUser();  // each window's Close event runs, so unsaved settings are saved
         return;
     }
     const std::string name = item.Name;

@@ -73,6 +73,11 @@ void Quit(int exitCode) {
         QTimer::singleShot(0, app, [] { QCoreApplication::exit(run().exitCode); });
 }
 
+void QuitByUser() {
+    CloseAllWindows();
+    Quit(0);
+}
+
 bool QuitRequested() { return run().quitRequested; }
 int RequestedExitCode() { return run().exitCode; }
 

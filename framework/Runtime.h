@@ -17,6 +17,9 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
 // in the event loop. Works before the event loop has started.
 void Quit(int exitCode = 0);
 
+// The user's quit: closes every open window, so each one's Close event runs, then Quit(0).
+void QuitByUser();
+
 // Runs pending events and due timers, except user input, then returns.
 void RuntimeBackgroundTask();
 
