@@ -2,8 +2,11 @@
 // The two window backdrops, 1000 x 700.
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 
 namespace resgen::pictures {
+
+inline constexpr QRectF kBackdropArea(0, 0, 1000, 700);
 
 // Where the board's controls lie, in window pixels.
 namespace board {

@@ -11,14 +11,10 @@ namespace resgen::pictures {
 namespace {
 
 void PaintSurroundings(QPainter& painter) {
-    PaintSky(painter, QRectF(0, 0, 1000, 700));
-    PaintSun(painter, QPointF(905, 70), 36);
-    PaintCloud(painter, QPointF(100, 40), 40);
-    PaintCloud(painter, QPointF(880, 200), 34);
-    PaintHill(painter, QRectF(0, 0, 1000, 700), 560, 500, 540, QColor(0x9C, 0xD8, 0x6A));
-    PaintHill(painter, QRectF(0, 0, 1000, 700), 640, 610, 625, palette::Grass());
-    for (int flower = 0; flower < 4; ++flower)
-        PaintFlower(painter, QPointF(26 + flower * 46, 650 + (flower % 2) * 12), 10, flower + 2);
+    PaintSunnySky(painter, kBackdropArea, QPointF(905, 70), 36, {{QPointF(100, 40), 40}, {QPointF(880, 200), 34}});
+    PaintHill(painter, kBackdropArea, 560, 500, 540, QColor(0x9C, 0xD8, 0x6A));
+    PaintHill(painter, kBackdropArea, 640, 610, 625, palette::Grass());
+    PaintFlowerRow(painter, {.count = 4, .left = 26, .spacing = 46, .staggerRows = 2, .size = 10, .firstColour = 2});
     DrawEmoji(painter, QRectF(40, 440, 130, 130), QStringLiteral("🐄"));
     DrawEmoji(painter, QRectF(60, 300, 90, 90), QStringLiteral("🐔"));
 }

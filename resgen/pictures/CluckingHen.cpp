@@ -89,12 +89,10 @@ void PaintBeak(QPainter& painter, qreal open) {
     const QPointF hinge(26, -2);
     const qreal length = 20;
     if (open > 0) {
-        QPainterPath mouth;
-        mouth.moveTo(hinge);
-        mouth.lineTo(hinge + QPointF(length * 0.8 * qCos(qDegreesToRadians(open / 2)), -length * 0.8 * qSin(qDegreesToRadians(open / 2))));
-        mouth.lineTo(hinge + QPointF(length * 0.8 * qCos(qDegreesToRadians(open / 2)), length * 0.8 * qSin(qDegreesToRadians(open / 2))));
-        mouth.closeSubpath();
-        FillPath(painter, mouth, QColor(0xB7, 0x1C, 0x1C));
+        const qreal reach = length * 0.8 * qCos(qDegreesToRadians(open / 2));
+        const qreal gape = length * 0.8 * qSin(qDegreesToRadians(open / 2));
+        FillPath(painter, PolygonPath({hinge, hinge + QPointF(reach, -gape), hinge + QPointF(reach, gape)}),
+                 QColor(0xB7, 0x1C, 0x1C));
     }
     for (int half : {-1, 1}) {
         painter.save();

@@ -113,13 +113,8 @@ void DrawSackOfGrain(QPainter& painter) {
 void DrawPitcherOfMilk(QPainter& painter) {
     const QColor glaze(0xFF, 0xFF, 0xFF), outline(0x45, 0x6B, 0x9E), band(0x3F, 0x8C, 0xE0);
     // handle behind the body
-    painter.save();
-    painter.setPen(QPen(outline, 11, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(56, 30, 34, 44), -80 * 16, 170 * 16);
-    painter.setPen(QPen(band, 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(QRectF(56, 30, 34, 44), -80 * 16, 170 * 16);
-    painter.restore();
+    StrokeArc(painter, QRectF(56, 30, 34, 44), -80, 170, outline, 11);
+    StrokeArc(painter, QRectF(56, 30, 34, 44), -80, 170, band, 6);
     QPainterPath body;
     body.moveTo(12, 18);  // spout tip
     body.quadTo(24, 22, 30, 24);

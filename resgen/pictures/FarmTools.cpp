@@ -20,13 +20,7 @@ void DrawHoe(QPainter& painter) {
     Handle(painter, QPointF(88, 4), QPointF(46, 76));
     // the neck bends down to a wide flat blade that chops the soil
     StrokeLine(painter, QPointF(46, 76), QPointF(34, 70), kSteelDark, 7);
-    QPainterPath blade;
-    blade.moveTo(2, 62);
-    blade.lineTo(40, 66);
-    blade.lineTo(38, 97);
-    blade.lineTo(0, 92);
-    blade.closeSubpath();
-    FillPath(painter, blade, kSteel, kSteelDark, 2.6);
+    FillPath(painter, PolygonPath({{2, 62}, {40, 66}, {38, 97}, {0, 92}}), kSteel, kSteelDark, 2.6);
     StrokeLine(painter, QPointF(4, 87), QPointF(36, 91), Qt::white, 2);
 }
 
@@ -59,13 +53,7 @@ void DrawShovel(QPainter& painter) {
 void DrawWateringCan(QPainter& painter) {
     const QColor can(0x43, 0xA0, 0x47), canDark(0x1B, 0x5E, 0x20), water(0x42, 0xA5, 0xF5);
     // spout and its sprinkler head
-    QPainterPath spout;
-    spout.moveTo(54, 70);
-    spout.lineTo(84, 30);
-    spout.lineTo(89, 34);
-    spout.lineTo(58, 80);
-    spout.closeSubpath();
-    FillPath(painter, spout, can, canDark, 2);
+    FillPath(painter, PolygonPath({{54, 70}, {84, 30}, {89, 34}, {58, 80}}), can, canDark, 2);
     painter.save();
     painter.translate(88, 30);
     painter.rotate(-37);
@@ -74,13 +62,8 @@ void DrawWateringCan(QPainter& painter) {
     for (const QPointF& drop : {QPointF(94, 44), QPointF(88, 50), QPointF(97, 56)})
         FillEllipse(painter, drop, 2.6, 3.6, water);
     // carrying handle
-    painter.save();
-    painter.setPen(QPen(canDark, 8, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(14, 16, 40, 40), 0 * 16, 180 * 16);
-    painter.setPen(QPen(can, 4.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(QRectF(14, 16, 40, 40), 0 * 16, 180 * 16);
-    painter.restore();
+    StrokeArc(painter, QRectF(14, 16, 40, 40), 0, 180, canDark, 8);
+    StrokeArc(painter, QRectF(14, 16, 40, 40), 0, 180, can, 4.5);
     QPainterPath body;
     body.moveTo(10, 38);
     body.lineTo(58, 38);

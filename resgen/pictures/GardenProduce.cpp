@@ -68,12 +68,7 @@ void DrawVegetableBasket(QPainter& painter) {
     DrawEmoji(painter, QRectF(10, 30, 30, 30), QStringLiteral("🫑"));
     DrawEmoji(painter, QRectF(62, 32, 28, 28), QStringLiteral("🧅"));
     const QColor wicker(0xC2, 0x7C, 0x3A), wickerDark(0x7A, 0x45, 0x16);
-    QPainterPath basket;
-    basket.moveTo(6, 54);
-    basket.lineTo(94, 54);
-    basket.lineTo(84, 94);
-    basket.lineTo(16, 94);
-    basket.closeSubpath();
+    const QPainterPath basket = PolygonPath({{6, 54}, {94, 54}, {84, 94}, {16, 94}});
     FillPath(painter, basket, wicker, wickerDark, 2.4);
     painter.save();
     painter.setClipPath(basket);

@@ -13,21 +13,10 @@ void DrawCrow(QPainter& painter, const QPointF& at, qreal size) {
     painter.save();
     painter.translate(at);
     painter.scale(size / 100.0, size / 100.0);
-    QPainterPath tail;
-    tail.moveTo(-30, 10);
-    tail.lineTo(-62, 34);
-    tail.lineTo(-50, 40);
-    tail.lineTo(-20, 26);
-    tail.closeSubpath();
-    FillPath(painter, tail, feathers);
+    FillPath(painter, PolygonPath({{-30, 10}, {-62, 34}, {-50, 40}, {-20, 26}}), feathers);
     FillEllipse(painter, QPointF(0, 14), 36, 26, feathers);
     FillEllipse(painter, QPointF(30, -16), 22, 22, feathers);
-    QPainterPath bill;
-    bill.moveTo(48, -22);
-    bill.lineTo(72, -12);
-    bill.lineTo(48, -6);
-    bill.closeSubpath();
-    FillPath(painter, bill, beak);
+    FillPath(painter, PolygonPath({{48, -22}, {72, -12}, {48, -6}}), beak);
     FillEllipse(painter, QPointF(36, -20), 7, 7, Qt::white);
     FillEllipse(painter, QPointF(38, -20), 3.5, 3.5, feathers);
     FillEllipse(painter, QPointF(-4, 12), 20, 12, QColor(0x45, 0x5A, 0x64));
@@ -42,11 +31,7 @@ void PaintMakerLogo(QPainter& painter, const QSize& size) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0 + 4);
     FillEllipse(painter, centre, 60, 60, QColor(0x5E, 0x35, 0xB1), QColor(0x31, 0x1B, 0x92), 3);
-    painter.save();
-    painter.setPen(QPen(palette::Gold(), 16, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(centre - QPointF(36, 36), QSizeF(72, 72)), 50 * 16, 260 * 16);
-    painter.restore();
+    StrokeArc(painter, QRectF(centre - QPointF(36, 36), QSizeF(72, 72)), 50, 260, palette::Gold(), 16);
     DrawCrow(painter, centre + QPointF(-2, -44), 38);
 }
 

@@ -69,19 +69,35 @@ void StrokeLine(QPainter& painter, const QPointF& from, const QPointF& to, const
     painter.restore();
 }
 
-QPainterPath StarPath(const QPointF& centre, qreal outerRadius, qreal innerRadius, int points) {
+QPainterPath PolygonPath(const QPolygonF& corners) {
     QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal radius = i % 2 == 0 ? outerRadius : innerRadius;
-        const qreal angle = -M_PI / 2 + i * M_PI / points;
-        const QPointF corner = centre + QPointF(radius * qCos(angle), radius * qSin(angle));
+    for (qsizetype i = 0; i < corners.size(); ++i) {
         if (i == 0)
-            path.moveTo(corner);
+            path.moveTo(corners[i]);
         else
-            path.lineTo(corner);
+            path.lineTo(corners[i]);
     }
     path.closeSubpath();
     return path;
+}
+
+void StrokeArc(QPainter& painter, const QRectF& rect, int startDegrees, int spanDegrees, const QColor& colour,
+               qreal width) {
+    painter.save();
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(rect, startDegrees * 16, spanDegrees * 16);
+    painter.restore();
+}
+
+QPainterPath StarPath(const QPointF& centre, qreal outerRadius, qreal innerRadius, int points) {
+    QPolygonF corners;
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal radius = i % 2 == 0 ? outerRadius : innerRadius;
+        const qreal angle = -M_PI / 2 + i * M_PI / points;
+        corners << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
+    }
+    return PolygonPath(corners);
 }
 
 void MapDesignSquare(QPainter& painter, const QRectF& box) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -25,6 +26,13 @@ void FillEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, c
                  const QColor& border = QColor(), qreal borderWidth = 0);
 
 void StrokeLine(QPainter& painter, const QPointF& from, const QPointF& to, const QColor& colour, qreal width);
+
+// The closed outline through these corners in order.
+QPainterPath PolygonPath(const QPolygonF& corners);
+
+// An arc of the ellipse in rect, angles in degrees counter-clockwise from three o'clock.
+void StrokeArc(QPainter& painter, const QRectF& rect, int startDegrees, int spanDegrees, const QColor& colour,
+               qreal width);
 
 QPainterPath StarPath(const QPointF& centre, qreal outerRadius, qreal innerRadius, int points = 5);
 

@@ -51,12 +51,7 @@ void DrawScarecrow(QPainter& painter) {
     FillEllipse(painter, QPointF(50, 28), 14, 14, QColor(0xF3, 0xDC, 0xB0), QColor(0xA1, 0x7A, 0x48), 2);
     FillEllipse(painter, QPointF(44.5, 26), 2.4, 2.4, ink);
     FillEllipse(painter, QPointF(55.5, 26), 2.4, 2.4, ink);
-    QPainterPath nose;
-    nose.moveTo(48, 29);
-    nose.lineTo(52, 29);
-    nose.lineTo(50, 33.5);
-    nose.closeSubpath();
-    FillPath(painter, nose, QColor(0xFB, 0x8C, 0x00));
+    FillPath(painter, PolygonPath({{48, 29}, {52, 29}, {50, 33.5}}), QColor(0xFB, 0x8C, 0x00));
     QPainterPath smile;
     smile.moveTo(42, 34);
     smile.quadTo(50, 40, 58, 34);

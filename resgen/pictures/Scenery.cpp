@@ -8,6 +8,8 @@
 
 namespace resgen::pictures {
 
+namespace {
+
 void PaintSky(QPainter& painter, const QRectF& area) {
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(0x4F, 0xB3, 0xF0));
@@ -31,15 +33,22 @@ void PaintSun(QPainter& painter, const QPointF& centre, qreal radius) {
     painter.translate(centre);
     for (int ray = 0; ray < 12; ++ray) {
         painter.rotate(30);
-        QPainterPath triangle;
-        triangle.moveTo(-radius * 0.2, -radius * 1.1);
-        triangle.lineTo(0, -radius * 1.55);
-        triangle.lineTo(radius * 0.2, -radius * 1.1);
-        triangle.closeSubpath();
-        FillPath(painter, triangle, QColor(0xFF, 0xB3, 0x00));
+        const QPainterPath spike = PolygonPath({{-radius * 0.2, -radius * 1.1}, {0, -radius * 1.55},
+                                                {radius * 0.2, -radius * 1.1}});
+        FillPath(painter, spike, QColor(0xFF, 0xB3, 0x00));
     }
     painter.restore();
     FillEllipse(painter, centre, radius, radius, QColor(0xFF, 0xD5, 0x4F), QColor(0xFF, 0xB3, 0x00), 3);
+}
+
+}  // namespace
+
+void PaintSunnySky(QPainter& painter, const QRectF& area, const QPointF& sunCentre, qreal sunRadius,
+                   std::initializer_list<Cloud> clouds) {
+    PaintSky(painter, area);
+    PaintSun(painter, sunCentre, sunRadius);
+    for (const Cloud& cloud : clouds)
+        PaintCloud(painter, cloud.centre, cloud.size);
 }
 
 void PaintHill(QPainter& painter, const QRectF& area, qreal leftTop, qreal crestTop, qreal rightTop,
@@ -63,16 +72,17 @@ void PaintFlower(QPainter& painter, const QPointF& centre, qreal size, int colou
     FillEllipse(painter, centre, size * 0.4, size * 0.4, palette::Gold());
 }
 
+void PaintFlowerRow(QPainter& painter, const FlowerRow& row) {
+    for (int flower = 0; flower < row.count; ++flower)
+        PaintFlower(painter, QPointF(row.left + flower * row.spacing, row.top + (flower % row.staggerRows) * 12),
+                    row.size, row.firstColour + flower);
+}
+
 void PaintBarn(QPainter& painter, const QRectF& area) {
     const QColor red(0xD3, 0x2F, 0x2F), redDark(0x8E, 0x1B, 0x1B), roof(0x5D, 0x40, 0x37);
     const qreal w = area.width(), h = area.height(), x = area.left(), y = area.top();
-    QPainterPath body;
-    body.moveTo(x, y + h * 0.4);
-    body.lineTo(x + w * 0.5, y + h * 0.08);
-    body.lineTo(x + w, y + h * 0.4);
-    body.lineTo(x + w, y + h);
-    body.lineTo(x, y + h);
-    body.closeSubpath();
+    const QPainterPath body =
+        PolygonPath({{x, y + h * 0.4}, {x + w * 0.5, y + h * 0.08}, {x + w, y + h * 0.4}, {x + w, y + h}, {x, y + h}});
     FillPath(painter, body, red, redDark, 3);
     StrokeLine(painter, QPointF(x - w * 0.06, y + h * 0.45), QPointF(x + w * 0.5, y + h * 0.02), roof, w * 0.07);
     StrokeLine(painter, QPointF(x + w * 0.5, y + h * 0.02), QPointF(x + w * 1.06, y + h * 0.45), roof, w * 0.07);
@@ -89,13 +99,8 @@ void PaintFence(QPainter& painter, qreal left, qreal right, qreal groundY) {
     for (qreal y : {groundY - 30, groundY - 14})
         FillRoundedRect(painter, QRectF(left, y, right - left, 7), 3, wood, edge, 1.5);
     for (qreal x = left + 4; x < right - 6; x += 26) {
-        QPainterPath post;
-        post.moveTo(x, groundY);
-        post.lineTo(x, groundY - 38);
-        post.lineTo(x + 5, groundY - 44);
-        post.lineTo(x + 10, groundY - 38);
-        post.lineTo(x + 10, groundY);
-        post.closeSubpath();
+        const QPainterPath post = PolygonPath(
+            {{x, groundY}, {x, groundY - 38}, {x + 5, groundY - 44}, {x + 10, groundY - 38}, {x + 10, groundY}});
         FillPath(painter, post, wood, edge, 1.5);
     }
 }

@@ -13,17 +13,13 @@ namespace resgen::pictures {
 namespace {
 
 void PaintLandscape(QPainter& painter) {
-    PaintSky(painter, QRectF(0, 0, 1000, 700));
-    PaintSun(painter, QPointF(900, 330), 42);
-    PaintCloud(painter, QPointF(150, 330), 60);
-    PaintCloud(painter, QPointF(340, 320), 40);
-    PaintHill(painter, QRectF(0, 0, 1000, 700), 470, 390, 420, QColor(0x9C, 0xD8, 0x6A));
+    PaintSunnySky(painter, kBackdropArea, QPointF(900, 330), 42, {{QPointF(150, 330), 60}, {QPointF(340, 320), 40}});
+    PaintHill(painter, kBackdropArea, 470, 390, 420, QColor(0x9C, 0xD8, 0x6A));
     PaintBarn(painter, QRectF(720, 360, 150, 140));
-    PaintHill(painter, QRectF(0, 0, 1000, 700), 520, 470, 560, palette::Grass());
+    PaintHill(painter, kBackdropArea, 520, 470, 560, palette::Grass());
     PaintFence(painter, 560, 1000, 560);
-    PaintHill(painter, QRectF(0, 0, 1000, 700), 640, 590, 610, palette::GrassDark());
-    for (int flower = 0; flower < 14; ++flower)
-        PaintFlower(painter, QPointF(30 + flower * 71, 650 + (flower % 3) * 12), 7, flower);
+    PaintHill(painter, kBackdropArea, 640, 590, 610, palette::GrassDark());
+    PaintFlowerRow(painter, {.count = 14, .left = 30, .spacing = 71, .staggerRows = 3, .size = 7, .firstColour = 0});
 }
 
 void PaintAnimals(QPainter& painter) {

@@ -24,16 +24,10 @@ const TitleButton kTitleButtons[] = {
 };
 
 void PaintPlayArrow(QPainter& painter, const QRectF& area) {
-    QPainterPath arrow;
-    arrow.moveTo(area.left() + area.width() * 0.2, area.top());
-    arrow.lineTo(area.right(), area.center().y());
-    arrow.lineTo(area.left() + area.width() * 0.2, area.bottom());
-    arrow.closeSubpath();
-    painter.save();
-    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::white);
-    painter.drawPath(arrow);
-    painter.restore();
+    const qreal left = area.left() + area.width() * 0.2;
+    // the white rim rounds the corners
+    FillPath(painter, PolygonPath({{left, area.top()}, {area.right(), area.center().y()}, {left, area.bottom()}}),
+             Qt::white, Qt::white, 4);
 }
 
 void PaintTitleButton(QPainter& painter, const TitleButton& button, ButtonState state) {

@@ -21,7 +21,7 @@ protected:
     fw::Sound Tone(int durationMs, int sampleRate = 44100, int channels = 2) const {
         const std::string path = PathOf("tone" + std::to_string(durationMs) + "_" + std::to_string(sampleRate) + "_" +
                                         std::to_string(channels) + ".wav");
-        fixtures::WriteWav(path, fixtures::SineTone(durationMs, sampleRate, channels), sampleRate, channels);
+        fixtures::WriteWav(path, fixtures::SineTone(durationMs, sampleRate, channels));
         return fw::Sound::FromFile(path);
     }
 

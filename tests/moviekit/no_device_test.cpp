@@ -36,7 +36,7 @@ void CheckEverythingStillPlaysInRealTime() {
     ASSERT_TRUE(fw::audio::Open());
     QTemporaryDir folder;
     const std::string wav = folder.filePath("tone.wav").toStdString();
-    fixtures::WriteWav(wav, fixtures::SineTone(400, 44100, 2), 44100, 2);
+    fixtures::WriteWav(wav, fixtures::SineTone(400, 44100, 2));
     const fw::Sound sound = fw::Sound::FromFile(wav);
     EXPECT_GE(PlayedMs([&] { sound.Play(); }, [&] { return sound.IsPlaying(); }), 300);
 

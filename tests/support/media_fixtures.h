@@ -1,19 +1,19 @@
 #pragma once
 // Sounds and movies made on the spot for tests and benchmarks: sine tones, WAV files and
-// QuickTime movies muxed in memory.
-#include <cstdint>
+// QuickTime movies, written by the resource generator's own encoders.
+#include "resgen/audio/Pcm.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace fixtures {
 
-// Interleaved 16-bit samples of a sine tone at half scale.
-std::vector<std::int16_t> SineTone(int durationMs, int sampleRate, int channels, double frequency = 440.0);
+// A sine tone at half scale, the same in every channel.
+resgen::Pcm SineTone(int durationMs, int sampleRate, int channels, double frequency = 440.0);
 
-// A PCM WAV file holding those samples.
-void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate,
-              int channels);
+// A 16-bit PCM WAV file holding that sound.
+void WriteWav(const std::filesystem::path& path, const resgen::Pcm& sound);
 
 enum class Codec { Aac, Pcm };
 
@@ -24,7 +24,8 @@ struct Track {
     int channels = 2;
 };
 
-// The bytes of a .mov file with these audio tracks, in this order; its index sits at the end.
+// The bytes of a .mov file with a 440 Hz tone in each of these audio tracks, in this order; its
+// index sits at the end.
 std::string MakeMovie(const std::vector<Track>& tracks);
 
 }  // namespace fixtures
