@@ -52,7 +52,16 @@ void DeferUntilApplicationOpen(std::function<void()> routine) {
         run().afterApplicationOpen.push_back(std::move(routine));
 }
 
+namespace {
+int handlersRunning = 0;
+}  // namespace
+
+HandlerScope::HandlerScope() { ++handlersRunning; }
+HandlerScope::~HandlerScope() { --handlersRunning; }
+bool HandlerRunning() { return handlersRunning > 0; }
+
 void RunWithLastResort(const std::function<void()>& handler) {
+    HandlerScope scope;
     try {
         handler();
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@ struct Overrides {
     std::optional<std::filesystem::path> preferencesFolder;
     std::function<void(const std::string&)> msgBox;
     std::function<void(const std::string&)> showURL;
+    std::function<void(const std::string&)> speech;
 };
 
 Overrides& overrides() {
@@ -28,6 +29,8 @@ void SetPreferencesFolder(std::optional<std::filesystem::path> folder) {
 void InterceptMsgBox(std::function<void(const std::string&)> handler) { overrides().msgBox = std::move(handler); }
 void InterceptShowURL(std::function<void(const std::string&)> handler) { overrides().showURL = std::move(handler); }
 
+void InterceptSpeech(std::function<void(const std::string&)> handler) { overrides().speech = std::move(handler); }
+
 void Reset() {
     overrides() = Overrides{};
     UseManualClock(false);
@@ -39,5 +42,6 @@ std::optional<std::filesystem::path> InstallFolder() { return overrides().instal
 std::optional<std::filesystem::path> PreferencesFolder() { return overrides().preferencesFolder; }
 const std::function<void(const std::string&)>& MsgBoxInterceptor() { return overrides().msgBox; }
 const std::function<void(const std::string&)>& ShowURLInterceptor() { return overrides().showURL; }
+const std::function<void(const std::string&)>& SpeechInterceptor() { return overrides().speech; }
 
 }  // namespace fw::seams

@@ -16,6 +16,8 @@ void SetInstallFolder(std::optional<std::filesystem::path> folder);
 void SetPreferencesFolder(std::optional<std::filesystem::path> folder);
 void InterceptMsgBox(std::function<void(const std::string& message)> handler);
 void InterceptShowURL(std::function<void(const std::string& address)> handler);
+// Speech goes to the handler, text and all, in place of the speakers.
+void InterceptSpeech(std::function<void(const std::string& text)> handler);
 
 // With the manual clock, timers fire only when a test advances it.
 void UseManualClock(bool manual);
@@ -32,5 +34,6 @@ std::optional<std::filesystem::path> InstallFolder();
 std::optional<std::filesystem::path> PreferencesFolder();
 const std::function<void(const std::string&)>& MsgBoxInterceptor();
 const std::function<void(const std::string&)>& ShowURLInterceptor();
+const std::function<void(const std::string&)>& SpeechInterceptor();
 
 }  // namespace fw::seams

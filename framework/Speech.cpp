@@ -2,6 +2,7 @@
 // when the channel falls silent. The mixer's own finished-callback runs on the audio thread where
 // no Mix_* call is allowed, so the queue is polled from the event loop and from IsSpeaking.
 #include "framework/AudioDevice.h"
+#include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "framework/SpeechSynthesis.h"
 
@@ -117,6 +118,10 @@ void Interrupt(SpeechQueue& queue) {
 }  // namespace
 
 void Speak(const std::string& text, bool interrupt) {
+    if (const auto& intercept = seams::SpeechInterceptor()) {
+        intercept(text);
+        return;
+    }
     SpeechQueue& queue = Queue();
     if (!audio::Open()) {
         return;

@@ -81,6 +81,7 @@ Window::~Window() {
 }
 
 void Window::Constructor() {
+    HandlerScope building;  // a window closed while it builds stays alive for its accessor's caller
     state_ = State::Building;
     Layout();
     CreateControls();

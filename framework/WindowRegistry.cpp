@@ -20,8 +20,15 @@ Registry& registry() {
     return instance;
 }
 
+// Never while a handler runs: it may still hold a reference to a window it closed, or that an
+// accessor built and handed back.
 void ReleaseClosedLater() {
-    QTimer::singleShot(0, [] { registry().closed.clear(); });
+    QTimer::singleShot(HandlerRunning() ? 10 : 0, [] {
+        if (HandlerRunning())
+            ReleaseClosedLater();
+        else
+            registry().closed.clear();
+    });
 }
 
 }  // namespace
