@@ -1,7 +1,5 @@
-// The program's entry: the framework's run, with the game's start-up and finaliser.
+// The program's entry: the framework's run with the game's start-up and finaliser.
+#include "app/App.h"
 #include "framework/Runtime.h"
 
-int main(int argc, char** argv) {
-    // Until the game's windows exist, the run starts the framework and ends at once.
-    return fw::RuntimeRun(argc, argv, [] { fw::Quit(0); }, {});
-}
+int main(int argc, char** argv) { return fw::RuntimeRun(argc, argv, _Startup, _Finalise); }

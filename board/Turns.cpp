@@ -1,0 +1,108 @@
+// A turn: two cards face up, then after the compare delay a found pair leaves the board or a miss
+// turns face down.
+#include <algorithm>
+#include <array>
+
+#include "app/mGlobals.h"
+#include "assets/Resources.h"
+#include "board/wMain.h"
+#include "deal/GameRules.h"
+#include "framework/System.h"
+
+namespace {
+
+// Hard games quicken as the guesses mount, by guess count 1..20; later guesses keep the last.
+constexpr std::array<int, 20> kHardCompareDelayMs{950, 900, 850, 800, 750, 700, 650, 600, 550, 500,
+                                                  490, 480, 470, 460, 450, 440, 430, 420, 410, 400};
+constexpr int kEasyCompareDelayMs = 1500;
+
+int CompareDelayMs(std::int32_t guesses) {
+    if (mGlobals::sSkill == "easy") return kEasyCompareDelayMs;
+    const std::size_t row = std::clamp<std::int32_t>(guesses, 1, std::ssize(kHardCompareDelayMs)) - 1;
+    return kHardCompareDelayMs[row];
+}
+
+void PlayChimeIfSoundsOn() {
+    if (mGlobals::bSoundOn) sndRegSuccess().Play();
+}
+
+}  // namespace
+
+bool wMain::cvCard_MouseDown(fw::Canvas&, std::int32_t, std::int32_t) { return true; }
+
+void wMain::cvCard_MouseUp(fw::Canvas& card, std::int32_t, std::int32_t) {
+    const std::int32_t slot = card.Index();
+    if (!bFirstCardClicked && !bSecondCardClicked)
+        mTurnFirstCard(slot);
+    else if (bFirstCardClicked && !bSecondCardClicked && slot != iArrayValueOfFirstCard)
+        mTurnSecondCard(slot);
+}
+
+// Cards have no hover art; the board keeps one cursor.
+void wMain::cvCard_MouseEnter(fw::Canvas&) {}
+void wMain::cvCard_MouseExit(fw::Canvas&) {}
+
+void wMain::mTurnFirstCard(std::int32_t slot) {
+    bFirstCardClicked = true;
+    sFirstCardFaceValue = sCardFace[slot];
+    mShowCardFace1(slot);
+    iArrayValueOfFirstCard = slot;
+    PlayChimeIfSoundsOn();
+}
+
+void wMain::mTurnSecondCard(std::int32_t slot) {
+    bSecondCardClicked = true;
+    sSecondCardFaceValue = sCardFace[slot];
+    mShowCardFace2(slot);
+    iArrayValueOfSecondCard = slot;
+    ++iNumOfGuesses;
+    mShowGuesses();
+    PlayChimeIfSoundsOn();
+    mCompareCardsForMatch();
+}
+
+void wMain::mShowGuesses() {
+    // Four digits no longer fit at the label's usual size.
+    if (iNumOfGuesses > 999) stGuesses().SetTextSize(24);
+    stGuesses().SetText(fw::Str(iNumOfGuesses));
+    stGuesses().Refresh(true);
+}
+
+void wMain::mCompareCardsForMatch() {
+    tmrCompare().SetPeriod(CompareDelayMs(iNumOfGuesses));
+    tmrCompare().SetMode(fw::Timer::kModeSingle);
+}
+
+void wMain::tmrCompare_Action(fw::Timer& timer) {
+    fw::Canvas& first = cvCard(iArrayValueOfFirstCard);
+    fw::Canvas& second = cvCard(iArrayValueOfSecondCard);
+    if (sFirstCardFaceValue == sSecondCardFaceValue) {
+        for (fw::Canvas* card : {&first, &second}) {
+            card->SetVisible(false);
+            card->SetEnabled(false);
+        }
+        mAdjustScore();
+    } else if (const auto back = deal::CardBack(mGlobals::sMode)) {
+        first.SetBackdrop(*back);
+        second.SetBackdrop(*back);
+    }
+    first.Refresh(true);
+    second.Refresh(true);
+    if (mAllPairsFound())
+        mEndGame();
+    else
+        mResetTurn();
+    timer.SetMode(fw::Timer::kModeOff);
+}
+
+void wMain::mResetTurn() {
+    bFirstCardClicked = false;
+    bSecondCardClicked = false;
+    sFirstCardFaceValue = "</null1>";
+    sSecondCardFaceValue = "</null2>";
+}
+
+bool wMain::mAllPairsFound() const {
+    const deal::GameRules rules = deal::RulesFor(mGlobals::sSkill);
+    return rules.pairsPerGame > 0 && iNumOfMatches >= rules.pairsPerGame;
+}

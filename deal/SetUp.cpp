@@ -1,0 +1,18 @@
+#include "app/mGlobals.h"
+#include "board/wMain.h"
+#include "deal/GameRules.h"
+#include "framework/Runtime.h"
+
+void wMain::mSetBoardForStartOfGame() {
+    mGlobals::iScore = 0;
+    const deal::GameRules rules = deal::RulesFor(mGlobals::sSkill);
+    const std::optional<fw::Picture> back = deal::CardBack(mGlobals::sMode);
+    for (std::int32_t slot = rules.firstSlot; slot <= rules.lastSlot; ++slot) {
+        fw::Canvas& card = cvCard(slot);
+        if (back) card.SetBackdrop(*back);
+        card.SetEnabled(true);
+        card.SetVisible(true);
+        card.Refresh(true);
+        fw::RuntimeBackgroundTask();
+    }
+}

@@ -1,0 +1,30 @@
+// A turned card shows its face and says its name.
+#include "app/mGlobals.h"
+#include "assets/Resources.h"
+#include "board/wMain.h"
+#include "faces/FaceTable.h"
+#include "framework/Sound.h"
+
+namespace {
+
+enum class Turn { First, Second };
+
+// Only the second card of a turn says the letter L as ",el".
+std::string WordFor(const faces::Face& face, Turn turn) {
+    if (turn == Turn::Second && face.picture == &pL) return ",el";
+    return face.word;
+}
+
+void ShowFace(fw::Canvas& card, const std::string& faceValue, Turn turn) {
+    if (const auto index = faces::FaceIndexOf(mGlobals::sMode, faceValue)) {
+        const faces::Face& face = faces::FacesOf(mGlobals::sMode)[*index];
+        card.SetBackdrop(face.picture());
+        fw::Speak(WordFor(face, turn), false);
+    }
+    card.Refresh(true);
+}
+
+}  // namespace
+
+void wMain::mShowCardFace1(std::int32_t index) { ShowFace(cvCard(index), sFirstCardFaceValue, Turn::First); }
+void wMain::mShowCardFace2(std::int32_t index) { ShowFace(cvCard(index), sSecondCardFaceValue, Turn::Second); }

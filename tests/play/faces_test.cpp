@@ -1,0 +1,131 @@
+// Faces: the table of the four card sets, a turned card's picture and speech, and the developer's
+// reveal of the whole deal.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/Resources.h"
+#include "faces/FaceTable.h"
+#include "framework/Seams.h"
+#include "play_fixture.h"
+
+namespace {
+
+TEST(FaceTable, HoldsEachFaceOfTheFourSetsOnceWithItsOwnPicture) {
+    std::set<fw::Picture (*)()> pictures;
+    int faces = 0;
+    for (const auto& [set, count] : std::vector<std::pair<const char*, std::size_t>>{
+             {"numbers", 11}, {"alphabet", 26}, {"animals", 26}, {"things", 30}}) {
+        EXPECT_EQ(faces::FacesOf(set).size(), count) << set;
+        for (const faces::Face& face : faces::FacesOf(set)) pictures.insert(face.picture);
+        faces += static_cast<int>(count);
+    }
+    EXPECT_EQ(faces, 93);
+    EXPECT_EQ(pictures.size(), 93u);
+    for (auto back : {pNumberBack, pAlphabetBack, pAnimalsBack, pThingsBack}) EXPECT_FALSE(pictures.contains(back));
+}
+
+TEST(FaceTable, FindsAFaceOnlyByItsExactValueInItsOwnSet) {
+    struct Lookup {
+        const char* set;
+        const char* value;
+        fw::Picture (*picture)();  // none: no face
+        const char* word;
+    };
+    const std::vector<Lookup> lookups{
+        {"numbers", "0", p0, "zero"},          {"numbers", "10", p10, "ten"},
+        {"numbers", "3", p3, "three"},         {"alphabet", "3", pD, ",Dee"},
+        {"animals", "3", pButterfly, "butterfly"}, {"things", "3", pSunflower, "sun flower"},
+        {"alphabet", "11", pL, ",L"},          {"alphabet", "25", pZ, ",Z"},
+        {"animals", "22", pDragonfly, "dragon fly"}, {"things", "1", pHaybale, "bale of hay"},
+        {"things", "26", pCloud, "rain cloud"}, {"things", "29", pWatermelon, "water melon"},
+        {"numbers", "11", nullptr, ""},        {"alphabet", "26", nullptr, ""},
+        {"animals", "26", nullptr, ""},        {"things", "30", nullptr, ""},
+        {"numbers", "07", nullptr, ""},        {"things", "", nullptr, ""},
+        {"animals", "<null/>", nullptr, ""},   {"alphabet", "</null1>", nullptr, ""},
+        {"numbers", "</null2>", nullptr, ""},  {"", "3", nullptr, ""},
+        {"Numbers", "3", nullptr, ""},
+    };
+    for (const Lookup& lookup : lookups) {
+        SCOPED_TRACE(std::string(lookup.set) + " \"" + lookup.value + "\"");
+        const auto index = faces::FaceIndexOf(lookup.set, lookup.value);
+        ASSERT_EQ(index.has_value(), lookup.picture != nullptr);
+        if (!index) continue;
+        const faces::Face& face = faces::FacesOf(lookup.set)[*index];
+        EXPECT_EQ(face.picture, lookup.picture);
+        EXPECT_STREQ(face.word, lookup.word);
+    }
+}
+
+using FaceDisplayTest = PlayTest;
+
+TEST_F(FaceDisplayTest, ATurnedCardShowsItsFaceAndSaysItsName) {
+    struct Row {
+        const char* mode;
+        const char* value;
+        fw::Picture (*shown)();
+        std::vector<std::string> spoken;  // first card, second card, then the match
+    };
+    // Sound effects stay off: names are spoken all the same.
+    const std::vector<Row> rows{
+        {"numbers", "10", p10, {"ten", "ten", "It's a match!"}},
+        {"alphabet", "11", pL, {",L", ",el", "It's a match!"}},
+        {"alphabet", "0", pA, {",ay", ",ay", "It's a match!"}},
+        {"animals", "22", pDragonfly, {"dragon fly", "dragon fly", "It's a match!"}},
+        {"things", "29", pWatermelon, {"water melon", "water melon", "It's a match!"}},
+        {"things", "1", pHaybale, {"bale of hay", "bale of hay", "It's a match!"}},
+        {"numbers", "11", pNumberBack, {"It's a match!"}},
+        {"things", "07", pThingsBack, {"It's a match!"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " \"" + row.value + "\"");
+        std::vector<std::string> spoken;
+        fw::seams::InterceptSpeech([&spoken](const std::string& text) { spoken.push_back(text); });
+        wMain& board = OpenBoard(row.mode, "hard");
+        board.sCardFace[0] = board.sCardFace[1] = row.value;
+        ui::Click(board.cvCard(0));
+        ui::Click(board.cvCard(1));
+        for (int slot : {0, 1}) EXPECT_TRUE(board.cvCard(slot).Backdrop() == row.shown()) << slot;
+        fw::seams::AdvanceClock(kLongestCompareDelayMs);
+        EXPECT_EQ(spoken, row.spoken);
+        board.Close();
+    }
+}
+
+using RevealTest = PlayTest;
+
+TEST_F(RevealTest, EachCardInPlayShowsAPictureThatTellsItsFace) {
+    struct Row {
+        const char* mode;
+        void (wMain::*reveal)();
+        const char* value;
+        fw::Picture (*shown)();
+    };
+    const std::vector<Row> rows{
+        {"numbers", &wMain::mTestNumberFaces, "10", p10},   {"alphabet", &wMain::mTestAlphabetFaces, "4", pE},
+        {"animals", &wMain::mTestAnimalsFaces, "0", pA},    {"animals", &wMain::mTestAnimalsFaces, "25", pZ},
+        {"things", &wMain::mTestThingsFaces, "24", pY},     {"things", &wMain::mTestThingsFaces, "25", pZ},
+        {"things", &wMain::mTestThingsFaces, "29", pZ},     {"things", &wMain::mTestThingsFaces, "07", pThingsBack},
+        {"things", &wMain::mTestNumberFaces, "3", pThingsBack},  // another set's reveal
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " \"" + row.value + "\"");
+        wMain& board = OpenBoard(row.mode, "hard");
+        board.sCardFace[15] = row.value;
+        (board.*row.reveal)();
+        EXPECT_TRUE(board.cvCard(15).Backdrop() == row.shown());
+        board.Close();
+    }
+}
+
+TEST_F(RevealTest, AnEasyGameRevealsOnlyItsPlayRange) {
+    wMain& board = OpenBoard("alphabet", "easy");
+    board.sCardFace[0] = "0";
+    const fw::Picture outside = board.cvCard(0).Backdrop();
+    board.mTestAlphabetFaces();
+    EXPECT_TRUE(board.cvCard(0).Backdrop() == outside);
+    for (int slot = 4; slot <= 11; ++slot) EXPECT_FALSE(board.cvCard(slot).Backdrop() == pAlphabetBack()) << slot;
+    EXPECT_FALSE(board.bFirstCardClicked) << "the reveal turns no card";
+}
+
+}  // namespace

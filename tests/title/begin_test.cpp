@@ -1,0 +1,84 @@
+// Begin: the chime, the board and the end of the title screen; and quitting by the window manager.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "assets/Resources.h"
+#include "board/wMain.h"
+#include "framework/Sound.h"
+#include "support/ui.h"
+#include "title_fixture.h"
+
+namespace {
+
+void TriggerMenuItem(const fw::Window& window, const char* name) {
+    auto* bar = ui::FrameOf(window)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction* menu : bar->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->objectName() == name) return item->trigger();
+    FAIL() << "no menu item " << name;
+}
+
+void ExpectTheBoardInstead() {
+    EXPECT_NE(wMain::Find(), nullptr);
+    EXPECT_EQ(wSplash::Find(), nullptr);
+    EXPECT_FALSE(mGlobals::bSplashIsOpen);
+    EXPECT_TRUE(mGlobals::bMainIsOpen);
+    EXPECT_EQ(fw::FrontWindow(), wMain::Find());
+}
+
+using BeginTest = TitleTest;
+
+TEST_F(BeginTest, WithSoundsOffTheBoardOpensAtOnce) {
+    mGlobals::bSoundOn = false;
+    wSplash& title = wSplash::Instance();
+    ui::Press(title.cvBegin());
+    EXPECT_TRUE(title.cvBegin().Backdrop() == pStartdepressed());
+    ui::Release(title.cvBegin());
+    ExpectTheBoardInstead();
+    EXPECT_FALSE(sndRegSuccess().IsPlaying());
+}
+
+// While the chime plays, the board is not there yet, and neither a second Begin nor a menu command
+// does anything.
+TEST_F(BeginTest, WithSoundsOnTheBoardOpensOnceTheChimeHasEnded) {
+    ASSERT_FALSE(sndRegSuccess().IsNull());
+    wSplash& title = wSplash::Instance();
+    bool duringChime = false;
+    QTimer::singleShot(0, [&] {
+        duringChime = sndRegSuccess().IsPlaying();
+        EXPECT_TRUE(title.cvBegin().Backdrop() == pStart());
+        ui::Click(title.cvBegin());
+        EXPECT_TRUE(title.cvBegin().Backdrop() == pStart());
+        TriggerMenuItem(title, "FileQuit");
+        EXPECT_EQ(wMain::Find(), nullptr);
+        EXPECT_TRUE(mGlobals::bSplashIsOpen);
+    });
+    ui::Click(title.cvBegin());
+    EXPECT_TRUE(duringChime);
+    EXPECT_FALSE(sndRegSuccess().IsPlaying());
+    ExpectTheBoardInstead();
+    EXPECT_FALSE(fw::QuitRequested());
+}
+
+TEST_F(BeginTest, QuittingDuringTheChimeLeavesNoBoard) {
+    wSplash& title = wSplash::Instance();
+    QTimer::singleShot(0, [&] { ui::FrameOf(title)->close(); });
+    ui::Click(title.cvBegin());
+    EXPECT_EQ(wMain::Find(), nullptr);
+    EXPECT_TRUE(fw::QuitRequested());
+}
+
+TEST_F(BeginTest, AWindowManagerCloseQuits) {
+    wSplash& title = wSplash::Instance();
+    ui::FrameOf(title)->close();
+    EXPECT_EQ(wSplash::Find(), nullptr);
+    EXPECT_FALSE(mGlobals::bSplashIsOpen);
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_EQ(fw::RequestedExitCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The title tune: started by the music timer, once per opening, from a resources folder of the
+// test's own that holds the build's files but a tune of the test's making.
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "app/Settings.h"
+#include "support/media_fixtures.h"
+#include "support/ui.h"
+#include "title_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TitleMusicTest : public TitleTest {
+protected:
+    void SetUp() override {
+        TitleTest::SetUp();
+        const fs::path install(folder_.path().toStdString());
+        resources_ = install / "Resources";
+        fs::create_directory(resources_);
+        for (const auto& file : fs::directory_iterator(fs::path(MATCHGAME_BUILD_DIR) / "Resources"))
+            if (!file.path().filename().string().ends_with("-Converted.mov"))
+                fs::create_symlink(file.path(), resources_ / file.path().filename());
+        fw::seams::SetInstallFolder(install);
+    }
+
+    // nullopt removes the file.
+    void PutTitleTune(const std::optional<std::string>& bytes) {
+        const fs::path file = resources_ / "sndOpening-Converted.mov";
+        fs::remove(file);
+        if (bytes) std::ofstream(file, std::ios::binary) << *bytes;
+    }
+    void PutPlayableTitleTune() {
+        PutTitleTune(mbs::StringXORMBS(fixtures::MakeMovie({{fixtures::Codec::Pcm, kTuneMs}}), settings::kMusicKey));
+    }
+
+    static constexpr int kTuneMs = 1000;  // long enough to be heard playing on a busy machine
+    QTemporaryDir folder_;
+    fs::path resources_;
+};
+
+void ExpectRequestedNotPlaying(const wSplash& title) {
+    EXPECT_TRUE(mGlobals::bRestartMusic);
+    EXPECT_FALSE(mGlobals::bMovOpeningIsPlaying);
+    EXPECT_TRUE(title.movOpening.IsNull());
+}
+
+TEST_F(TitleMusicTest, TheTunePlaysOnceFromTheFirstTick) {
+    PutPlayableTitleTune();
+    wSplash& title = wSplash::Instance();
+    fw::seams::AdvanceClock(999);
+    ExpectRequestedNotPlaying(title);
+    fw::seams::AdvanceClock(1);
+    EXPECT_TRUE(title.movOpening.IsPlaying());
+    EXPECT_EQ(title.movOpening.MixerVolume(), 50);
+    EXPECT_TRUE(mGlobals::bMovOpeningIsPlaying);
+    EXPECT_FALSE(mGlobals::bRestartMusic);
+
+    // A finished tune keeps its flag, which holds off even a fresh request.
+    ASSERT_TRUE(ui::WaitUntil([&] { return !title.movOpening.IsPlaying(); }));
+    mGlobals::bRestartMusic = true;
+    for (int tick = 0; tick < 3; ++tick) Tick();
+    EXPECT_FALSE(title.movOpening.IsPlaying());
+    EXPECT_TRUE(mGlobals::bMovOpeningIsPlaying);
+    EXPECT_TRUE(mGlobals::bRestartMusic);
+}
+
+TEST_F(TitleMusicTest, WithMusicOffNoTickPlays) {
+    PutPlayableTitleTune();
+    mGlobals::bBackgroundSoundOn = false;
+    wSplash& title = wSplash::Instance();
+    EXPECT_FALSE(mGlobals::bRestartMusic);
+    mGlobals::bRestartMusic = true;  // a request left over from elsewhere
+    Tick();
+    EXPECT_TRUE(title.movOpening.IsNull());
+    EXPECT_FALSE(mGlobals::bMovOpeningIsPlaying);
+    EXPECT_TRUE(mGlobals::bRestartMusic);
+}
+
+struct UnplayableTune {
+    const char* name;
+    std::optional<std::string> bytes;
+};
+
+TEST_F(TitleMusicTest, AnUnplayableTuneIsLookedForAgainAtEveryTick) {
+    const std::vector<UnplayableTune> cases{
+        {"missing", std::nullopt},
+        {"empty", ""},
+        {"not a movie", std::string(4096, 'x')},
+    };
+    for (const UnplayableTune& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutTitleTune(c.bytes);
+        wSplash& title = wSplash::Instance();
+        Tick();
+        Tick();
+        ExpectRequestedNotPlaying(title);
+        PutPlayableTitleTune();
+        Tick();
+        EXPECT_TRUE(title.movOpening.IsPlaying());
+        EXPECT_TRUE(mGlobals::bMovOpeningIsPlaying);
+        title.Close();
+    }
+}
+
+TEST_F(TitleMusicTest, ClosingStopsTheTuneAndTheNextOpeningPlaysItAgain) {
+    PutPlayableTitleTune();
+    wSplash& first = wSplash::Instance();
+    Tick();
+    mbs::Movie tune = first.movOpening;
+    ASSERT_TRUE(tune.IsPlaying());
+    first.Close();
+    EXPECT_FALSE(tune.IsPlaying());
+    EXPECT_FALSE(mGlobals::bSplashIsOpen);
+    EXPECT_TRUE(mGlobals::bMovOpeningIsPlaying) << "cleared by the next opening, not by the close";
+
+    wSplash& second = wSplash::Instance();
+    ExpectRequestedNotPlaying(second);
+    Tick();
+    EXPECT_TRUE(second.movOpening.IsPlaying());
+}
+
+}  // namespace

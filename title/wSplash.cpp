@@ -1,0 +1,301 @@
+#include "title/wSplash.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/MenuBar1.h"
+#include "app/mGlobals.h"
+#include "assets/Resources.h"
+#include "board/MusicFile.h"
+#include "board/wMain.h"
+#include "framework/Runtime.h"
+#include "framework/Sound.h"
+#include "framework/System.h"
+
+namespace {
+
+// One picture button of a choice: what it stores and says, and its two pictures.
+struct Choice {
+    const char* value;  // stored in mGlobals and spoken
+    const char* labelText;
+    fw::Picture (*normalArt)();
+    fw::Picture (*chosenArt)();
+    int left;
+};
+
+constexpr std::array kCardSets{
+    Choice{"numbers", "Mode: Numbers", pNumberBack2, pNumberBack2depress, 324},
+    Choice{"alphabet", "Mode: Alphabet", pAlphabetBack2, pAlphabetBack2depress, 388},
+    Choice{"animals", "Mode: Animals", pAnimalsBack2, pAnimalsBack2depress, 452},
+    Choice{"things", "Mode: Things", pThingsBack2, pThingsBack2depress, 518},
+};
+
+constexpr std::array kDifficulties{
+    Choice{"easy", "Difficulty: Easy", pEasy, pEasydepressed, 609},
+    Choice{"hard", "Difficulty: Hard", pHard, pHarddepressed, 674},
+};
+
+// The window's handlers of a picture button's four mouse events.
+struct ButtonHandlers {
+    bool (wSplash::*mouseDown)(fw::Canvas&, std::int32_t, std::int32_t);
+    void (wSplash::*mouseUp)(fw::Canvas&, std::int32_t, std::int32_t);
+    void (wSplash::*mouseEnter)(fw::Canvas&);
+    void (wSplash::*mouseExit)(fw::Canvas&);
+};
+
+constexpr ButtonHandlers kCardSetHandlers{&wSplash::cvMode_MouseDown, &wSplash::cvMode_MouseUp,
+                                          &wSplash::cvMode_MouseEnter, &wSplash::cvMode_MouseExit};
+constexpr ButtonHandlers kDifficultyHandlers{&wSplash::cvSkillLevel_MouseDown, &wSplash::cvSkillLevel_MouseUp,
+                                             &wSplash::cvSkillLevel_MouseEnter, &wSplash::cvSkillLevel_MouseExit};
+constexpr ButtonHandlers kBeginHandlers{&wSplash::cvBegin_MouseDown, &wSplash::cvBegin_MouseUp,
+                                        &wSplash::cvBegin_MouseEnter, &wSplash::cvBegin_MouseExit};
+
+// A control array of choice buttons, the label that names the choice and where it is stored.
+struct ChoiceButtons {
+    const char* arrayName;
+    const char* labelName;
+    std::string* stored;
+    std::span<const Choice> rows;
+    const ButtonHandlers& handlers;
+};
+
+const ChoiceButtons kCardSetButtons{"cvMode", "stMode", &mGlobals::sMode, kCardSets, kCardSetHandlers};
+const ChoiceButtons kDifficultyButtons{"cvSkillLevel", "stDifficulty", &mGlobals::sSkill, kDifficulties,
+                                       kDifficultyHandlers};
+
+constexpr int kButtonTop = 190;
+constexpr int kButtonSize = 60;
+constexpr int kBeginLeft = 784;
+
+void AddPictureButton(wSplash& window, const char* name, int index, const fw::Picture& art, int left,
+                      const ButtonHandlers& handlers) {
+    auto& button = window._AddControl<fw::Canvas>(name, index);
+    button.SetBackdrop(art);
+    button.SetProperties({{"Left", left},
+                          {"Top", kButtonTop},
+                          {"Width", kButtonSize},
+                          {"Height", kButtonSize},
+                          {"Visible", true},
+                          {"Enabled", true}});
+    button.MouseDown = std::bind_front(handlers.mouseDown, &window);
+    button.MouseUp = std::bind_front(handlers.mouseUp, &window);
+    button.MouseEnter = std::bind_front(handlers.mouseEnter, &window);
+    button.MouseExit = std::bind_front(handlers.mouseExit, &window);
+}
+
+// A member index beyond the other rows chooses the last row (things, hard).
+std::size_t RowOfIndex(const ChoiceButtons& buttons, std::int32_t index) {
+    const std::size_t lastRow = buttons.rows.size() - 1;
+    return index >= 0 && static_cast<std::size_t>(index) < lastRow ? static_cast<std::size_t>(index) : lastRow;
+}
+
+std::optional<std::size_t> RowOfValue(const ChoiceButtons& buttons, const std::string& value) {
+    for (std::size_t row = 0; row < buttons.rows.size(); ++row)
+        if (value == buttons.rows[row].value) return row;
+    return std::nullopt;
+}
+
+// The label names the chosen row; its button shows the chosen art and the others their normal art.
+void ShowChoice(wSplash& window, const ChoiceButtons& buttons, std::size_t chosenRow) {
+    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[chosenRow].labelText);
+    for (std::size_t row = 0; row < buttons.rows.size(); ++row) {
+        const Choice& choice = buttons.rows[row];
+        window._ControlByNameIndex<fw::Canvas>(buttons.arrayName, static_cast<int>(row))
+            .SetBackdrop(row == chosenRow ? choice.chosenArt() : choice.normalArt());
+    }
+    for (std::size_t row = 0; row < buttons.rows.size(); ++row)
+        window._ControlByNameIndex<fw::Canvas>(buttons.arrayName, static_cast<int>(row)).Refresh(true);
+}
+
+// Speech ignores the sound switch: a child who cannot read still hears what was chosen.
+void Choose(wSplash& window, const ChoiceButtons& buttons, std::int32_t index) {
+    const std::size_t row = RowOfIndex(buttons, index);
+    *buttons.stored = buttons.rows[row].value;
+    ShowChoice(window, buttons, row);
+    fw::Speak(buttons.rows[row].value, false);
+}
+
+void DisableMenuCommands(fw::MenuItem& menu) {
+    for (const auto& item : menu.Children()) {
+        item->SetEnabled(false);
+        DisableMenuCommands(*item);
+    }
+}
+
+struct LabelDesign {
+    const char* name;
+    int left;
+    int width;
+    const char* text;
+    bool visible;
+};
+
+constexpr std::array kLabels{
+    LabelDesign{"stMode", 325, 275, "Mode:", true},
+    LabelDesign{"stDifficulty", 610, 142, "Difficulty:", true},
+    LabelDesign{"stPlay", 785, 51, "Play!", false},
+};
+
+constexpr int kLabelTop = 166;
+constexpr int kLabelHeight = 20;
+constexpr int kLabelTextSize = 18;
+constexpr int kLabelSizeAboveBase = 6;
+constexpr int kMusicPeriodMs = 1000;
+constexpr char kTitleTune[] = "sndOpening-Converted.mov";
+
+}  // namespace
+
+void wSplash::Layout() {
+    SetBackdrop(pSplash2());
+    SetMenuBar(&MenuBar1::Instance());
+    // The design is smaller than the size limits, so the window opens at 1000 by 700 like the board.
+    SetProperties({{"Placement", 2},
+                   {"Width", 990},
+                   {"Height", 265},
+                   {"MinWidth", 1000},
+                   {"MinHeight", 700},
+                   {"MaxWidth", 1000},
+                   {"MaxHeight", 700},
+                   {"HasBackColor", false},
+                   {"BackColor", fw::Color{0xFFFFFF}},
+                   {"Title", std::string()},
+                   {"Visible", true},
+                   {"MenuBarVisible", true},
+                   {"CloseButton", false},
+                   {"Resizeable", false},
+                   {"MaximizeButton", false},
+                   {"MinimizeButton", true}});
+}
+
+void wSplash::CreateControls() { _CreateControls0(); }
+
+void wSplash::_CreateControls0() {
+    for (const ChoiceButtons* buttons : {&kCardSetButtons, &kDifficultyButtons})
+        for (std::size_t row = 0; row < buttons->rows.size(); ++row)
+            AddPictureButton(*this, buttons->arrayName, static_cast<int>(row), buttons->rows[row].normalArt(),
+                             buttons->rows[row].left, buttons->handlers);
+    AddPictureButton(*this, "cvBegin", fw::kNoIndex, pStart(), kBeginLeft, kBeginHandlers);
+
+    for (const LabelDesign& design : kLabels) {
+        auto& label = _AddControl<fw::Label>(design.name);
+        label.SetTextSize(kLabelTextSize);
+        label.SetTextUnit(0);
+        label.SetProperties({{"Left", design.left},
+                             {"Top", kLabelTop},
+                             {"Width", design.width},
+                             {"Height", kLabelHeight},
+                             {"Text", std::string(design.text)},
+                             {"TextFont", std::string("Geneva")},
+                             {"TextColor", fw::Color{0xFFFF00}},
+                             {"TextAlign", 0},
+                             {"Multiline", false},
+                             {"Transparent", false},
+                             {"Bold", false},
+                             {"Italic", false},
+                             {"Underline", false},
+                             {"Enabled", true},
+                             {"Visible", design.visible}});
+    }
+
+    auto& music = _AddControl<fw::Timer>("tmrBackgroundMusic");
+    music.SetProperties({{"Mode", fw::Timer::kModeOff}, {"Period", kMusicPeriodMs}});
+    music.Action = std::bind_front(&wSplash::tmrBackgroundMusic_Action, this);
+}
+
+fw::Canvas& wSplash::cvMode(std::int32_t index) { return _ControlByNameIndex<fw::Canvas>("cvMode", index); }
+fw::Canvas& wSplash::cvSkillLevel(std::int32_t index) {
+    return _ControlByNameIndex<fw::Canvas>("cvSkillLevel", index);
+}
+fw::Canvas& wSplash::cvBegin() { return _ControlByName<fw::Canvas>("cvBegin"); }
+fw::Label& wSplash::stMode() { return _ControlByName<fw::Label>("stMode"); }
+fw::Label& wSplash::stDifficulty() { return _ControlByName<fw::Label>("stDifficulty"); }
+fw::Label& wSplash::stPlay() { return _ControlByName<fw::Label>("stPlay"); }
+fw::Timer& wSplash::tmrBackgroundMusic() { return _ControlByName<fw::Timer>("tmrBackgroundMusic"); }
+
+// A button acts on its release; the press only asks for it.
+bool wSplash::cvMode_MouseDown(fw::Canvas&, std::int32_t, std::int32_t) { return true; }
+void wSplash::cvMode_MouseUp(fw::Canvas& button, std::int32_t, std::int32_t) {
+    Choose(*this, kCardSetButtons, button.Index());
+}
+void wSplash::cvMode_MouseEnter(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::FingerPointer); }
+void wSplash::cvMode_MouseExit(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::StandardPointer); }
+
+bool wSplash::cvSkillLevel_MouseDown(fw::Canvas&, std::int32_t, std::int32_t) { return true; }
+void wSplash::cvSkillLevel_MouseUp(fw::Canvas& button, std::int32_t, std::int32_t) {
+    Choose(*this, kDifficultyButtons, button.Index());
+}
+void wSplash::cvSkillLevel_MouseEnter(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::FingerPointer); }
+void wSplash::cvSkillLevel_MouseExit(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::StandardPointer); }
+
+void wSplash::cvBegin_MouseUp(fw::Canvas& button, std::int32_t, std::int32_t) {
+    bBeginning = true;
+    button.SetBackdrop(pStart());
+    button.Refresh(true);
+    if (mGlobals::bSoundOn) {
+        const fw::Sound chime = sndRegSuccess();
+        chime.Play();
+        fw::WaitUntilSoundEnds(chime);
+        if (!IsOpen()) return;  // the run was quit while the chime played
+    }
+    wMain::Instance().Show();
+    Close();
+}
+
+// Once Begin has been released, a further press gets no release: one game per title screen.
+bool wSplash::cvBegin_MouseDown(fw::Canvas& button, std::int32_t, std::int32_t) {
+    if (bBeginning) return false;
+    button.SetBackdrop(pStartdepressed());
+    button.Refresh(true);
+    return true;
+}
+
+void wSplash::cvBegin_MouseExit(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::StandardPointer); }
+void wSplash::cvBegin_MouseEnter(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::FingerPointer); }
+
+// The tune plays once per opening; a file that cannot be played leaves the request pending, so
+// the next tick looks for it again.
+void wSplash::tmrBackgroundMusic_Action(fw::Timer&) {
+    if (!mGlobals::bBackgroundSoundOn || !mGlobals::bRestartMusic || mGlobals::bMovOpeningIsPlaying) return;
+    if (!PlayMusicFile(kTitleTune, movOpening, myData)) return;
+    mGlobals::bMovOpeningIsPlaying = true;
+    mGlobals::bRestartMusic = false;
+}
+
+fw::MenuItem& wSplash::FileNewGame() { return MenuItemByName("FileNewGame"); }
+
+void wSplash::Event_Open() {
+    mGlobals::bSplashIsOpen = true;
+    mAppearanceUpdate();
+    // Any difficulty but "easy" shows as hard; an unknown card set leaves the design art.
+    ShowChoice(*this, kDifficultyButtons,
+               RowOfValue(kDifficultyButtons, mGlobals::sSkill).value_or(kDifficulties.size() - 1));
+    if (const auto row = RowOfValue(kCardSetButtons, mGlobals::sMode)) ShowChoice(*this, kCardSetButtons, *row);
+    mGlobals::bMovOpeningIsPlaying = false;
+    if (mGlobals::bBackgroundSoundOn) mGlobals::bRestartMusic = true;
+    tmrBackgroundMusic().SetPeriod(kMusicPeriodMs);
+    tmrBackgroundMusic().SetMode(fw::Timer::kModeMultiple);
+}
+
+// The playing flag stays set: the next opening clears it.
+void wSplash::Event_Close() {
+    mGlobals::bSplashIsOpen = false;
+    if (mGlobals::bMovOpeningIsPlaying) movOpening.StopMBS();
+}
+
+void wSplash::Event_EnableMenuItems() {
+    FileNewGame().SetEnabled(false);
+    if (bBeginning) DisableMenuCommands(*GetMenuBar());
+}
+
+void wSplash::Event_WindowManagerClose() { fw::QuitByUser(); }
+
+void wSplash::mAppearanceUpdate() {
+    for (fw::Label* label : {&stDifficulty(), &stMode(), &stPlay()}) {
+        label->SetTextFont(mGlobals::sTheFont);
+        label->SetTextSize(mGlobals::iTheFontSize + kLabelSizeAboveBase);
+    }
+}
