@@ -6,6 +6,9 @@
 #include "framework/Files.h"
 #include "framework/Runtime.h"
 #include "framework/System.h"
+#include "windows/wAbout.h"
+#include "windows/wHelp.h"
+#include "windows/wPreferences.h"
 
 App& App::Instance() { return static_cast<App&>(*fw::_GetAppObject()); }
 
@@ -79,12 +82,20 @@ void App::Event_EnableMenuItems() {
     HelpAboutZKDovodaRiveredeDavi().SetEnabled(true);
 }
 
-// Until the help, about and preferences windows exist, the commands do nothing more.
-bool App::_HelpAboutZKDovodaRiveredeDavi_Action() { return false; }
+bool App::_HelpAboutZKDovodaRiveredeDavi_Action() {
+    wAbout::Instance().Show();
+    return false;
+}
 
-bool App::_HelpZKDovodaRiveredeDaviHelp_Action() { return false; }
+bool App::_HelpZKDovodaRiveredeDaviHelp_Action() {
+    wHelp::Instance().Show();
+    return false;
+}
 
-bool App::_HelpPreferences_Action() { return false; }
+bool App::_HelpPreferences_Action() {
+    wPreferences::Instance().Show();
+    return false;
+}
 
 void _ApplicationAddMenuHandlers() {
     App& app = App::Instance();
