@@ -12,6 +12,7 @@ QLabel& labelOf(const Label& label) { return static_cast<QLabel&>(*label.native(
 void Label::Attach() {
     auto* label = new QLabel(ContentWidget(GetWindow()));
     label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(false);  // the window's backdrop shows behind the text
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetNative(std::make_unique<Native>(label, this, true));
 }
@@ -31,8 +32,6 @@ void Label::ApplyProperty(const Property& property) {
         SetTextAlign(PropertyInt(property.value));
     else if (property.key == "Multiline")
         labelOf(*this).setWordWrap(PropertyBool(property.value));
-    else if (property.key == "Transparent")
-        labelOf(*this).setAutoFillBackground(!PropertyBool(property.value));
     else
         TextControl::ApplyProperty(property);
 }

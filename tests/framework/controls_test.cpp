@@ -3,12 +3,15 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
+#include "framework/Native.h"
+#include "framework/Picture.h"
 #include "framework/Runtime.h"
 #include "framework/Seams.h"
 #include "framework/TextArea.h"
@@ -55,6 +58,21 @@ TEST_F(ControlsTest, LabelShowsMarkupLiterally) {
     label.SetText("<b>x</b>");
     auto* shown = static_cast<QLabel*>(ui::WidgetOf(label));
     EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ControlsTest, TheWindowsBackdropShowsBehindALabelsText) {
+    QImage backdrop(400, 300, QImage::Format_RGB888);
+    backdrop.fill(QColor(0x10, 0x20, 0x60));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("backdrop.bmp");
+    ASSERT_TRUE(backdrop.save(file));
+    wControls& window = wControls::Instance();
+    window.SetBackdrop(fw::Picture::FromFile(file.toStdString()));
+    window.lblTitle().SetProperties({{"Text", std::string("Hi")}, {"TextColor", fw::Color{0xFFFF00}},
+                                     {"Transparent", false}});
+    const QImage shown = ui::FrameOf(window)->grab().toImage();
+    const QPoint besideTheText = fw::ContentWidget(window)->mapTo(ui::FrameOf(window), QPoint(300, 20));
+    EXPECT_EQ(shown.pixelColor(besideTheText), QColor(0x10, 0x20, 0x60));
 }
 
 TEST_F(ControlsTest, ChangingFontOrSizeKeepsBoldAndUnderline) {
