@@ -12,7 +12,7 @@ How to play, in short:
 
 1. On the title screen, pick a card set: numbers, alphabet, animals or things.
 2. Pick easy or hard.
-3. Press Begin.
+3. Press the green "Go!" button to begin.
 4. Turn over two cards. Each card shows its picture and says its name out loud.
 5. If the two cards match, they leave the board and you score. If not, they turn face down again, so try to remember where they were!
 
@@ -37,7 +37,7 @@ The second chooses how hard the game is:
 - Easy: 8 cards, which make 4 pairs.
 - Hard: 16 cards, which make 8 pairs, and a clock runs while you play.
 
-Each button says its choice out loud, so children who cannot read yet can still choose on their own. When everything is ready, press Begin.
+Each button says its choice out loud, so children who cannot read yet can still choose on their own. When everything is ready, press the green "Go!" button to begin.
 
 Playing
 

@@ -28,7 +28,7 @@ TEST(HelpTexts, AreEightNonEmptyUtf8TextsWithUnixLineEndings) {
     QTemporaryDir folder;
     ASSERT_TRUE(resgen::WriteHelpTexts(folder.path().toStdString()));
     const TextCase cases[] = {
-        {"ReadMeFirst0.txt", "Begin"},
+        {"ReadMeFirst0.txt", "\"Go!\" button"},
         {"ReadMeFirstMac1.txt", "16 cards"},
         {"ReadMeFirstMac2.txt", "espeak-ng"},
         {"ReadMeFirstMac3.txt", "1.2.1"},
