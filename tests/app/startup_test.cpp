@@ -1,7 +1,5 @@
 // Start-up: the order in which the run comes into being, the shared state the first title window
 // sees, the switches read from the preferences file, and the system check.
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -9,34 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/Settings.h"
-#include "app/mGlobals.h"
-#include "framework/Runtime.h"
-#include "framework/Seams.h"
+#include "support/game_fixture.h"
 #include "title/wSplash.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class StartupTest : public testing::Test {
+// The tests start the run themselves, from the state they set.
+class StartupTest : public fixtures::RunTest {
 protected:
+    StartupTest() : fixtures::RunTest(_Finalise) {}
+
     void SetUp() override {
-        fw::seams::UseManualClock(true);
+        fixtures::RunTest::SetUp();
         fw::seams::SetPreferencesFolder(fs::path(preferences_.path().toStdString()));
-        fw::seams::InterceptMsgBox([this](const std::string& message) { messages_.push_back(message); });
-    }
-    void TearDown() override {
-        fw::RuntimeEnd(_Finalise);
-        fw::seams::Reset();
     }
     fs::path preferencesFile() const {
         return fs::path(preferences_.path().toStdString()) / settings::kPreferencesIdentifier;
     }
 
     QTemporaryDir preferences_;
-    std::vector<std::string> messages_;
 };
 
 TEST_F(StartupTest, TheFirstTitleWindowSeesTheStateTheApplicationSet) {

@@ -4,7 +4,6 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "assets/Resources.h"
 #include "framework/Seams.h"
 #include "support/child_process.h"
+#include "support/own_resources.h"
 
 namespace {
 
@@ -30,36 +30,6 @@ const std::vector<PictureRow>& pictureRows() {
 #undef MATCHGAME_PICTURE_ROW
     return rows;
 }
-
-// In the parent, runs this very test again in a child process whose caches are all still empty,
-// checks that it passed, and answers false; in the child, answers true.
-bool InFreshProcess() {
-    if (fixtures::InChildProcess()) return true;
-    const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({});
-    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
-    return false;
-}
-
-// An install folder of the test's own: <folder>/Resources, filled as each test needs.
-class InstallFolder {
-public:
-    InstallFolder() {
-        fs::create_directories(resources());
-        fw::seams::SetInstallFolder(fs::path(folder_.path().toStdString()));
-    }
-    ~InstallFolder() { fw::seams::Reset(); }
-    fs::path resources() const { return fs::path(folder_.path().toStdString()) / "Resources"; }
-    void CopyFromBuild(const std::string& fileName) const {
-        fs::copy_file(fs::path(MATCHGAME_BUILD_DIR) / "Resources" / fileName, resources() / fileName,
-                      fs::copy_options::overwrite_existing);
-    }
-    void Write(const std::string& fileName, const std::string& bytes) const {
-        std::ofstream(resources() / fileName, std::ios::binary) << bytes;
-    }
-
-private:
-    QTemporaryDir folder_;
-};
 
 TEST(ResourceAccessors, EveryAccessorLoadsItsGeneratedFileAtTheSizeOfItsCanvas) {
     fw::seams::SetInstallFolder(fs::path(MATCHGAME_BUILD_DIR));
@@ -88,8 +58,8 @@ TEST(ResourceAccessors, FivePicturesAreAskedForUnderUpperCaseExtensions) {
 }
 
 TEST(ResourceAccessors, APictureMissingAtFirstIsFoundOnceInPlaceAndThenKept) {
-    if (!InFreshProcess()) return;
-    InstallFolder install;
+    if (!fixtures::InFreshProcess()) return;
+    fixtures::OwnResources install;
     testing::internal::CaptureStderr();
     EXPECT_TRUE(pAnt().IsNull());
     EXPECT_TRUE(pAnt().IsNull());
@@ -100,13 +70,13 @@ TEST(ResourceAccessors, APictureMissingAtFirstIsFoundOnceInPlaceAndThenKept) {
     const fw::Picture found = pAnt();
     ASSERT_FALSE(found.IsNull());
     install.CopyFromBuild("pBee.bmp");
-    fs::rename(install.resources() / "pBee.bmp", install.resources() / "pAnt.bmp");
+    fs::rename(install.File("pBee.bmp"), install.File("pAnt.bmp"));
     EXPECT_TRUE(pAnt() == found) << "a loaded picture is the same object at every call";
 }
 
 TEST(ResourceAccessors, ASoundOrTextMissingAtTheFirstCallStaysEmptyForTheRun) {
-    if (!InFreshProcess()) return;
-    InstallFolder install;
+    if (!fixtures::InFreshProcess()) return;
+    fixtures::OwnResources install;
     // The first call may only ask whether the sound plays; it is still the one load attempt.
     EXPECT_FALSE(sndChicken().IsPlaying());
     EXPECT_EQ(ReadMeFirstMac4(), "");
@@ -117,8 +87,8 @@ TEST(ResourceAccessors, ASoundOrTextMissingAtTheFirstCallStaysEmptyForTheRun) {
 }
 
 TEST(ResourceAccessors, AHelpTextComesBackByteForByteAndIsReadOnce) {
-    if (!InFreshProcess()) return;
-    InstallFolder install;
+    if (!fixtures::InFreshProcess()) return;
+    fixtures::OwnResources install;
     const std::string bytes = "Caf\xc3\xa9 line\r\nmac line\runix line\n\n  trailing  \n";
     install.Write("ReadMeFirst7.txt", bytes);
     install.Write("ReadMeFirstMac8.txt", "");
@@ -133,7 +103,7 @@ TEST(ResourceAccessors, AHelpTextComesBackByteForByteAndIsReadOnce) {
 }
 
 TEST(ResourceAccessors, WithoutAResourcesFolderEveryAccessorGivesItsEmptyResult) {
-    if (!InFreshProcess()) return;
+    if (!fixtures::InFreshProcess()) return;
     QTemporaryDir empty;
     fw::seams::SetInstallFolder(fs::path(empty.path().toStdString()));
     testing::internal::CaptureStderr();

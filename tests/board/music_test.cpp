@@ -1,12 +1,9 @@
 // The board tune: chosen by difficulty, started once by the music timer on request, and retried
 // every tick while its file cannot be played.
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <string>
 
-#include "app/Settings.h"
 #include "board_fixture.h"
-#include "support/media_fixtures.h"
 #include "support/ui.h"
 
 namespace {
@@ -26,33 +23,23 @@ const Tune kFast{"hard", "sndFast-Converted.mov", &wMain::movFast, &mGlobals::bM
 
 class BoardMusic : public BoardTest, public testing::WithParamInterface<Tune> {
 protected:
+    BoardMusic() {
+        musicOn_ = true;
+        ownResources_ = fixtures::OwnResources::Start::BuildFilesButTunes;
+    }
     void SetUp() override {
         BoardTest::SetUp();
-        resources_.emplace();
-        mGlobals::bBackgroundSoundOn = true;
         mGlobals::sSkill = GetParam().skill;
     }
-    void TearDown() override {
-        BoardTest::TearDown();
-        resources_.reset();
-    }
     // nullopt removes the file.
-    void PutTune(const std::optional<std::string>& bytes) const {
-        const auto file = resources_->File(GetParam().fileName);
-        std::filesystem::remove(file);
-        if (bytes) std::ofstream(file, std::ios::binary) << *bytes;
-    }
-    void PutPlayableTune() const {
-        PutTune(mbs::StringXORMBS(fixtures::MakeMovie({{fixtures::Codec::Pcm, 300}}), settings::kMusicKey));
-    }
+    void PutTune(const std::optional<std::string>& bytes) const { resources_->Write(GetParam().fileName, bytes); }
+    void PutPlayableTune() const { PutTune(fixtures::ScrambledTune(300)); }
     const mbs::Movie& Movie(const wMain& board) const { return board.*GetParam().movie; }
     void ExpectSilentAndRequested(const wMain& board) const {
         EXPECT_TRUE(Movie(board).IsNull());
         EXPECT_FALSE(*GetParam().playing);
         EXPECT_TRUE(mGlobals::bRestartMusic);
     }
-
-    std::optional<OwnResources> resources_;
 };
 
 TEST_P(BoardMusic, TheTuneStartsAtTheFirstTickAndPlaysOnce) {

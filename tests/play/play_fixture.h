@@ -1,20 +1,11 @@
 #pragma once
-// A board on a fresh run: the shared state as the title screen leaves it, the application with its
-// menu bar, the manual clock, the build's resources and no music.
-#include <gtest/gtest.h>
-
-#include <filesystem>
+// A board on a fresh run with sounds and music off.
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/mGlobals.h"
 #include "board/wMain.h"
-#include "framework/Runtime.h"
-#include "framework/Seams.h"
+#include "support/game_fixture.h"
 #include "support/ui.h"
 
 // The cards of each dealt face value, read from the board's deal.
@@ -31,30 +22,9 @@ inline std::pair<int, int> AMiss(const wMain& board) {
     return {pairs.begin()->second[0], std::next(pairs.begin())->second[0]};
 }
 
-class PlayTest : public testing::Test {
+class PlayTest : public fixtures::GameTest {
 protected:
-    void SetUp() override {
-        fw::seams::UseManualClock(true);
-        fw::seams::SetInstallFolder(std::filesystem::path(MATCHGAME_BUILD_DIR));
-        fw::seams::InterceptMsgBox([this](const std::string& message) { messages_.push_back(message); });
-        mGlobals::sMode = "numbers";
-        mGlobals::sSkill = "hard";
-        mGlobals::bSoundOn = false;
-        mGlobals::bBackgroundSoundOn = false;
-        mGlobals::bRestartMusic = false;
-        mGlobals::bMainIsOpen = false;
-        mGlobals::bSplashIsOpen = false;
-        mGlobals::sTheFont = "Geneva";
-        mGlobals::iTheFontSize = 12;
-        fw::_RuntimeRegisterAppObject(std::make_unique<App>());
-        App::Instance().SetMenuBar(&MenuBar1::Instance());
-    }
-
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        fw::seams::Reset();
-        EXPECT_TRUE(messages_.empty()) << messages_.front();
-    }
+    PlayTest() { soundOn_ = musicOn_ = false; }
 
     static wMain& OpenBoard(const std::string& mode, const std::string& skill) {
         mGlobals::sMode = mode;
@@ -75,5 +45,4 @@ protected:
     }
 
     static constexpr int kLongestCompareDelayMs = 1500;
-    std::vector<std::string> messages_;
 };

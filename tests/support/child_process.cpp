@@ -38,4 +38,11 @@ ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std
     return result;
 }
 
+bool InFreshProcess() {
+    if (InChildProcess()) return true;
+    const ChildResult child = RerunCurrentTestInChild({});
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    return false;
+}
+
 }  // namespace fixtures

@@ -18,4 +18,9 @@ bool InChildProcess();
 
 ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment);
 
+// For state a process keeps once loaded (the resource accessors' caches): in the parent, runs the
+// current test again in a child that has loaded nothing yet, checks that it passed and answers
+// false; in the child, answers true.
+bool InFreshProcess();
+
 }  // namespace fixtures

@@ -1,46 +1,25 @@
 // The title tune: started by the music timer, once per opening, from a resources folder of the
 // test's own that holds the build's files but a tune of the test's making.
-#include <QTemporaryDir>
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "app/Settings.h"
-#include "support/media_fixtures.h"
 #include "support/ui.h"
 #include "title_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class TitleMusicTest : public TitleTest {
 protected:
-    void SetUp() override {
-        TitleTest::SetUp();
-        const fs::path install(folder_.path().toStdString());
-        resources_ = install / "Resources";
-        fs::create_directory(resources_);
-        for (const auto& file : fs::directory_iterator(fs::path(MATCHGAME_BUILD_DIR) / "Resources"))
-            if (!file.path().filename().string().ends_with("-Converted.mov"))
-                fs::create_symlink(file.path(), resources_ / file.path().filename());
-        fw::seams::SetInstallFolder(install);
-    }
+    TitleMusicTest() { ownResources_ = fixtures::OwnResources::Start::BuildFilesButTunes; }
 
     // nullopt removes the file.
     void PutTitleTune(const std::optional<std::string>& bytes) {
-        const fs::path file = resources_ / "sndOpening-Converted.mov";
-        fs::remove(file);
-        if (bytes) std::ofstream(file, std::ios::binary) << *bytes;
+        resources_->Write("sndOpening-Converted.mov", bytes);
     }
-    void PutPlayableTitleTune() {
-        PutTitleTune(mbs::StringXORMBS(fixtures::MakeMovie({{fixtures::Codec::Pcm, kTuneMs}}), settings::kMusicKey));
-    }
+    void PutPlayableTitleTune() { PutTitleTune(fixtures::ScrambledTune(kTuneMs)); }
 
     static constexpr int kTuneMs = 1000;  // long enough to be heard playing on a busy machine
-    QTemporaryDir folder_;
-    fs::path resources_;
 };
 
 void ExpectRequestedNotPlaying(const wSplash& title) {

@@ -43,7 +43,7 @@ TEST_F(AboutTest, TitleLineIsBoldAtSixAboveTheBaseAndTheRestTwoBelow) {
 }
 
 TEST_F(AboutTest, OpensWithAnEmptyCanvasWherePictureIsMissing) {
-    if (!InFreshProcess()) return;
+    if (!fixtures::InFreshProcess()) return;
     wAbout& bare = ChooseAbout();
     EXPECT_TRUE(bare.Canvas1().Backdrop().IsNull());
     EXPECT_TRUE(bare.Canvas2().Backdrop().IsNull());
@@ -51,7 +51,7 @@ TEST_F(AboutTest, OpensWithAnEmptyCanvasWherePictureIsMissing) {
     bare.Close();
 
     // The next window asks for the pictures again.
-    CopyResourceFromBuild("Corvane.bmp");
+    resources_->CopyFromBuild("Corvane.bmp");
     wAbout& withLogo = ChooseAbout();
     EXPECT_FALSE(withLogo.Canvas1().Backdrop().IsNull());
     EXPECT_TRUE(withLogo.Canvas2().Backdrop().IsNull());

@@ -42,8 +42,8 @@ std::string HelpTextOf(const std::string& fileName) {
 class HelpTest : public HelpAboutTest {
 protected:
     void WriteHelpFiles() const {
-        WriteResource(kOpeningFile, HelpTextOf(kOpeningFile));
-        for (const TopicRow& row : kTopicRows) WriteResource(row.fileName, HelpTextOf(row.fileName));
+        resources_->Write(kOpeningFile, HelpTextOf(kOpeningFile));
+        for (const TopicRow& row : kTopicRows) resources_->Write(row.fileName, HelpTextOf(row.fileName));
     }
 
     static wHelp& ChooseHelp() {
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(HelpTest, EachTopicShowsItsOwnFileWithMarkupAsTyped) {
-    if (!InFreshProcess()) return;
+    if (!fixtures::InFreshProcess()) return;
     WriteHelpFiles();
     wHelp& help = ChooseHelp();
     EXPECT_EQ(ShownText(help), HelpTextOf(kOpeningFile));
@@ -73,7 +73,7 @@ TEST_F(HelpTest, EachTopicShowsItsOwnFileWithMarkupAsTyped) {
 }
 
 TEST_F(HelpTest, OpeningTextComesBackOnlyWithANewWindow) {
-    if (!InFreshProcess()) return;
+    if (!fixtures::InFreshProcess()) return;
     WriteHelpFiles();
     wHelp& help = ChooseHelp();
     EXPECT_TRUE(mGlobals::bHelpIsOpen);
@@ -91,8 +91,8 @@ TEST_F(HelpTest, OpeningTextComesBackOnlyWithANewWindow) {
 }
 
 TEST_F(HelpTest, MissingTopicFileShowsNothingForTheWholeRun) {
-    if (!InFreshProcess()) return;
-    WriteResource("ReadMeFirstMac1.txt", HelpTextOf("ReadMeFirstMac1.txt"));
+    if (!fixtures::InFreshProcess()) return;
+    resources_->Write("ReadMeFirstMac1.txt", HelpTextOf("ReadMeFirstMac1.txt"));
     wHelp& help = ChooseHelp();
     EXPECT_EQ(ShownText(help), "");
     ui::Click(LabelOf(help, "StaticText2"));
@@ -100,7 +100,7 @@ TEST_F(HelpTest, MissingTopicFileShowsNothingForTheWholeRun) {
     EXPECT_EQ(ShownText(help), "");
 
     // Put in place too late: the topic stays empty, in this window and the next.
-    WriteResource("ReadMeFirstMac2.txt", HelpTextOf("ReadMeFirstMac2.txt"));
+    resources_->Write("ReadMeFirstMac2.txt", HelpTextOf("ReadMeFirstMac2.txt"));
     ui::Click(LabelOf(help, "StaticText2"));
     ui::Click(LabelOf(help, "StaticText3"));
     EXPECT_EQ(ShownText(help), "");

@@ -1,8 +1,6 @@
 // The preferences window and file: the boxes mirror the switches, a change acts at once, the music
 // switch stops what plays without building a window, and the file carries the switches to the
 // next start.
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -13,16 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/Settings.h"
-#include "app/mGlobals.h"
 #include "board/wMain.h"
-#include "framework/Native.h"
-#include "framework/Runtime.h"
-#include "framework/Seams.h"
-#include "moviekit/Movie.h"
-#include "support/media_fixtures.h"
+#include "support/game_fixture.h"
 #include "support/ui.h"
 #include "title/wSplash.h"
 #include "windows/PreferencesFile.h"
@@ -55,31 +45,15 @@ std::string FileText(const Switches& s) {
            (s.sounds ? "sound:on\n" : "sound:off\n");
 }
 
-class PreferencesTest : public testing::Test {
+class PreferencesTest : public fixtures::GameTest {
 protected:
-    static void SetUpTestSuite() { mbs::InitPluginEntrypoints(); }
-
     void SetUp() override {
-        fw::seams::UseManualClock(true);
-        fw::seams::SetInstallFolder(fs::path(MATCHGAME_BUILD_DIR));
+        fixtures::GameTest::SetUp();
         fw::seams::SetPreferencesFolder(SettingsFolder());
-        mGlobals::sMode = "numbers";
-        mGlobals::sSkill = "hard";
-        SetSwitches({true, true});
-        mGlobals::bRestartMusic = false;
-        mGlobals::bMovOpeningIsPlaying = mGlobals::bMovSlowIsPlaying = mGlobals::bMovFastIsPlaying = false;
-        mGlobals::bSplashIsOpen = mGlobals::bMainIsOpen = mGlobals::bPreferencesIsOpen = false;
-        mGlobals::sTheFont = "Geneva";
-        mGlobals::iTheFontSize = 12;
-        fw::_RuntimeRegisterAppObject(std::make_unique<ReadingApp>());
-        App::Instance().SetMenuBar(&MenuBar1::Instance());
         _ApplicationAddMenuHandlers();
     }
 
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        fw::seams::Reset();
-    }
+    std::unique_ptr<App> MakeApp() const override { return std::make_unique<ReadingApp>(); }
 
     // Missing until the first write makes it.
     fs::path SettingsFolder() const { return fs::path(temp_.path().toStdString()) / "config"; }
@@ -104,11 +78,6 @@ protected:
         SetSwitches({false, false});
         static_cast<ReadingApp&>(App::Instance()).mReadPreferences();
         return CurrentSwitches();
-    }
-
-    // Chooses a menu item as the user does.
-    static void Choose(const std::string& itemName) {
-        fw::ActionOf(*MenuBar1::Instance()._Lookup(itemName))->trigger();
     }
     static wPreferences& OpenPreferences() {
         Choose("HelpPreferences");

@@ -1,0 +1,106 @@
+#pragma once
+// The game on a run of a test's own. RunTest: the manual clock and message boxes caught instead of
+// shown; the test starts the run. GameTest: besides, the shared state as the start-up leaves it
+// and the application with its menu bar, on the build's resources or a folder of the test's own.
+// For the game's test programs only: it needs the game library.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Settings.h"
+#include "app/mGlobals.h"
+#include "framework/Native.h"
+#include "framework/Runtime.h"
+#include "framework/Seams.h"
+#include "moviekit/Movie.h"
+#include "support/media_fixtures.h"
+#include "support/own_resources.h"
+
+namespace fixtures {
+
+class RunTest : public testing::Test {
+protected:
+    explicit RunTest(fw::FinaliserRoutine finalise = {}) : finalise_(std::move(finalise)) {}
+
+    void SetUp() override {
+        fw::seams::UseManualClock(true);
+        fw::seams::InterceptMsgBox([this](const std::string& message) { messages_.push_back(message); });
+    }
+
+    void TearDown() override {
+        fw::RuntimeEnd(finalise_);
+        fw::seams::Reset();
+        if (!messagesMayRemain_) {
+            EXPECT_TRUE(messages_.empty()) << messages_.front();
+        }
+    }
+
+    // Seconds on the manual clock, as the game's one-second timers count them.
+    static void Tick(int times = 1) {
+        for (int i = 0; i < times; ++i) fw::seams::AdvanceClock(1000);
+    }
+
+    std::vector<std::string> messages_;
+    // For suites whose tests look at the messages themselves.
+    bool messagesMayRemain_ = false;
+
+private:
+    fw::FinaliserRoutine finalise_;
+};
+
+class GameTest : public RunTest {
+protected:
+    // As the start-up does, before any window loads a movie.
+    static void SetUpTestSuite() { mbs::InitPluginEntrypoints(); }
+
+    void SetUp() override {
+        RunTest::SetUp();
+        if (ownResources_)
+            resources_.emplace(*ownResources_);
+        else
+            fw::seams::SetInstallFolder(std::filesystem::path(MATCHGAME_BUILD_DIR));
+        mGlobals::sMode = "numbers";
+        mGlobals::sSkill = "hard";
+        mGlobals::bSoundOn = soundOn_;
+        mGlobals::bBackgroundSoundOn = musicOn_;
+        mGlobals::bRestartMusic = false;
+        mGlobals::bMovOpeningIsPlaying = mGlobals::bMovSlowIsPlaying = mGlobals::bMovFastIsPlaying = false;
+        mGlobals::bSplashIsOpen = mGlobals::bMainIsOpen = false;
+        mGlobals::bAboutIsOpen = mGlobals::bHelpIsOpen = mGlobals::bPreferencesIsOpen = false;
+        mGlobals::sTheFont = "Geneva";
+        mGlobals::iTheFontSize = 12;
+        fw::_RuntimeRegisterAppObject(MakeApp());
+        App::Instance().SetMenuBar(&MenuBar1::Instance());
+    }
+
+    void TearDown() override {
+        RunTest::TearDown();
+        resources_.reset();
+    }
+
+    virtual std::unique_ptr<App> MakeApp() const { return std::make_unique<App>(); }
+
+    // Set by a suite's constructor; SetUp reads them.
+    bool soundOn_ = true;
+    bool musicOn_ = true;
+    std::optional<OwnResources::Start> ownResources_;
+
+    // Made in SetUp when ownResources_ asks for it.
+    std::optional<OwnResources> resources_;
+};
+
+// A tune file as the game keeps it: a movie of a tone, scrambled with the music key.
+inline std::string ScrambledTune(int durationMs) {
+    return mbs::StringXORMBS(MakeMovie({{Codec::Pcm, durationMs}}), settings::kMusicKey);
+}
+
+}  // namespace fixtures
+
+// Chooses a menu item as the user does, through its action.
+inline void Choose(const std::string& itemName) { fw::ActionOf(*MenuBar1::Instance()._Lookup(itemName))->trigger(); }
