@@ -1,0 +1,244 @@
+// The game in-process on the build's own resources, with the sound effects and music on as a first
+// start has them, playing on the silent audio driver: a card click, and the memory of a whole game.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/mGlobals.h"
+#include "board/wMain.h"
+#include "framework/Native.h"
+#include "framework/Runtime.h"
+#include "framework/Seams.h"
+#include "framework/Sound.h"
+#include "moviekit/Movie.h"
+#include "title/wSplash.h"
+
+namespace {
+
+const std::vector<std::string> kCardSets{"numbers", "alphabet", "animals", "things"};
+constexpr int kLongestHardCompareDelayMs = 950;
+
+void SendMouse(QWidget* widget, QEvent::Type type) {
+    const QPointF centre = widget->rect().center();
+    QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// A press and a release at the control's centre, as the player's click arrives.
+void Click(fw::RectControl& control) {
+    QPointer<QWidget> widget = control.native()->widget;
+    SendMouse(widget, QEvent::MouseButtonPress);
+    if (widget) SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+// What the program's event loop does between the player's clicks, which a benchmark calling the
+// handlers directly has to ask for: timers, posted events, closed windows and their widgets
+// released. Runs until the condition holds or the limit passes; false on the limit.
+bool RunEventLoopUntil(const std::function<bool()>& condition, int limitMs) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void RunEventLoopFor(int ms) {
+    RunEventLoopUntil([] { return false; }, ms);
+}
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+std::map<std::string, std::vector<int>> PairsOf(const wMain& board) {
+    std::map<std::string, std::vector<int>> pairs;
+    for (int slot = 0; slot < 16; ++slot)
+        if (board.sCardFace[slot] != "<null/>") pairs[board.sCardFace[slot]].push_back(slot);
+    return pairs;
+}
+
+// The run as the program's start-up makes it, on the manual or the real clock, with a preferences
+// folder of its own so the defaults apply; a message box would mean the measurement went wrong.
+class GameRun {
+public:
+    explicit GameRun(bool manualClock) {
+        mbs::InitPluginEntrypoints();
+        fw::seams::UseManualClock(manualClock);
+        fw::seams::SetInstallFolder(std::filesystem::path(MATCHGAME_BUILD_DIR));
+        fw::seams::SetPreferencesFolder(std::filesystem::path(preferences_.path().toStdString()));
+        fw::seams::InterceptMsgBox([this](const std::string& message) { message_ = message; });
+        fw::RuntimeStart(_Startup);
+    }
+    ~GameRun() {
+        fw::RuntimeEnd(_Finalise);
+        fw::seams::Reset();
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // A hard game of the card set from the title screen's Begin. The choice buttons speak, so a
+    // measurement that needs the synthesiser unstarted stores the choices without them.
+    wMain& Begin(const std::string& cardSet, bool clickChoices) {
+        wSplash& title = wSplash::Instance();
+        if (clickChoices) {
+            for (int index = 0; index < std::ssize(kCardSets); ++index)
+                if (kCardSets[static_cast<std::size_t>(index)] == cardSet) Click(title.cvMode(index));
+            Click(title.cvSkillLevel(1));
+        } else {
+            mGlobals::sMode = cardSet;
+            mGlobals::sSkill = "hard";
+        }
+        Click(title.cvBegin());
+        return wMain::Instance();
+    }
+
+    bool Failed(benchmark::State& state) const {
+        if (message_.empty() && !fw::QuitRequested()) return false;
+        state.SkipWithError(("the game stopped: " + message_).c_str());
+        return true;
+    }
+
+private:
+    QTemporaryDir preferences_;
+    std::string message_;
+};
+
+// A first card's click, from the press to the return of the release's handling: the face drawn,
+// the word synthesised and queued on the mixer, the chime started. Between clicks a second card
+// of another face misses and the compare turns both back, outside the measurement; speech still
+// queued is dropped so that it cannot pile up.
+void ClickFirstCard(benchmark::State& state, bool cold) {
+    const std::string& cardSet = kCardSets[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(cardSet);
+    GameRun run(true);
+    wMain& board = run.Begin(cardSet, !cold);
+    if (run.Failed(state)) return;
+    std::vector<std::vector<int>> pairs;
+    for (const auto& [face, cards] : PairsOf(board)) pairs.push_back(cards);
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const std::vector<int>& first = pairs[turn % pairs.size()];
+        const std::vector<int>& other = pairs[(turn + 1) % pairs.size()];
+        fw::Canvas& card = board.cvCard(first[turn / pairs.size() % 2]);
+        const auto start = std::chrono::steady_clock::now();
+        Click(card);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        if (!board.bFirstCardClicked || !fw::IsSpeaking()) {
+            state.SkipWithError("the click turned no card or said nothing");
+            return;
+        }
+        if (!cold) {
+            Click(board.cvCard(other[0]));
+            fw::seams::AdvanceClock(kLongestHardCompareDelayMs);
+            fw::Speak("", true);
+            RunEventLoopFor(0);
+        }
+        ++turn;
+    }
+    run.Failed(state);
+}
+
+// The process's first click: the synthesiser starts and the face picture loads. Run it in a
+// process of its own (--benchmark_filter) or it is not the first.
+void FirstCardClickCold(benchmark::State& state) { ClickFirstCard(state, true); }
+BENCHMARK(FirstCardClickCold)->DenseRange(0, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FirstCardClickWarm(benchmark::State& state) { ClickFirstCard(state, false); }
+BENCHMARK(FirstCardClickWarm)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole hard game on the real clock, in the program's own order from the title screen: the
+// title tune, the card set and difficulty chosen, Begin with its chime, the board's tune, one miss
+// before each pair is found with the second card clicked at once and the compare delay waited
+// out, the end-of-game animation with the chicken, the play-again sign with its chime, and the
+// new title screen. Reports what went wrong, or nothing.
+std::string PlayHardGame(const std::string& cardSet, GameRun& run, benchmark::State& state) {
+    constexpr int kTurnLimitMs = 5000;
+    if (!RunEventLoopUntil([] { return mGlobals::bMovOpeningIsPlaying; }, kTurnLimitMs))
+        return "the title tune did not start";
+    wMain& board = run.Begin(cardSet, true);
+    if (run.Failed(state)) return {};
+    if (!RunEventLoopUntil([] { return mGlobals::bMovFastIsPlaying; }, kTurnLimitMs))
+        return "the board tune did not start";
+    const auto turn = [&board](int first, int second) {
+        Click(board.cvCard(first));
+        Click(board.cvCard(second));
+        return RunEventLoopUntil([&board] { return !board.bSecondCardClicked; }, kTurnLimitMs);
+    };
+    const auto pairs = PairsOf(board);
+    for (auto it = pairs.begin(); it != pairs.end(); ++it) {
+        const auto next = std::next(it) == pairs.end() ? pairs.begin() : std::next(it);
+        if (!turn(it->second[0], next->second[0])) return "a miss was not turned back";
+        if (std::next(it) == pairs.end()) break;  // the last pair ends the game
+        if (!turn(it->second[0], it->second[1])) return "a pair was not taken";
+    }
+    Click(board.cvCard(pairs.rbegin()->second[0]));
+    Click(board.cvCard(pairs.rbegin()->second[1]));
+    const auto signRisen = [&board] {
+        return board.cvPlayAgain().Visible() && board.tmrEndGame().Mode() == fw::Timer::kModeOff;
+    };
+    if (!RunEventLoopUntil(signRisen, kTurnLimitMs)) return "the play-again sign did not rise";
+    Click(board.cvPlayAgain());
+    if (wSplash::Find() == nullptr) return "no title screen after the game";
+    RunEventLoopFor(100);
+    return {};
+}
+
+// The peak resident memory of the whole process (Qt, fonts, mixer, pictures, tunes, speech) from
+// its start through the start-up and one hard game. Run each card set in a process of its own
+// (--benchmark_filter), since the peak only ever rises.
+void HardGamePeakRss(benchmark::State& state) {
+    const std::string& cardSet = kCardSets[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(cardSet);
+    const double before = PeakRssMegabytes();
+    for (auto _ : state) {
+        GameRun run(false);
+        if (const std::string failure = PlayHardGame(cardSet, run, state); !failure.empty())
+            state.SkipWithError(failure.c_str());
+        if (run.Failed(state)) return;
+    }
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+    state.counters["peak_rss_before_MB"] = before;
+}
+BENCHMARK(HardGamePeakRss)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A player's session: hard games one after another in one run, the card sets in turn with a short
+// pause on the title screen between them, showing whether the memory keeps rising from game to
+// game.
+void HardGamesInOneRunPeakRss(benchmark::State& state) {
+    const auto games = state.range(0);
+    for (auto _ : state) {
+        GameRun run(false);
+        for (std::int64_t game = 0; game < games; ++game) {
+            const std::string& cardSet = kCardSets[static_cast<std::size_t>(game) % kCardSets.size()];
+            if (const std::string failure = PlayHardGame(cardSet, run, state); !failure.empty())
+                state.SkipWithError(failure.c_str());
+            if (run.Failed(state)) return;
+            state.counters["peak_rss_game" + std::to_string(game + 1) + "_MB"] = PeakRssMegabytes();
+            RunEventLoopFor(3000);  // the player's pause on the title screen, where speech catches up
+        }
+    }
+}
+BENCHMARK(HardGamesInOneRunPeakRss)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
