@@ -1,0 +1,73 @@
+// A whole run with an empty resources folder: the game plays on without pictures, sounds or tunes,
+// and says once for each file that it is missing.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "app/App.h"
+#include "app/mGlobals.h"
+#include "board/wMain.h"
+#include "framework/Seams.h"
+#include "support/child_process.h"
+#include "support/game_fixture.h"
+#include "support/ui.h"
+#include "title/wSplash.h"
+
+namespace {
+
+class MissingResourcesTest : public fixtures::RunTest {
+protected:
+    MissingResourcesTest() : RunTest(_Finalise) {}
+};
+
+void PlayPerfectGame(wMain& board) {
+    std::map<std::string, std::vector<int>> pairs;
+    for (int slot = 0; slot < 16; ++slot)
+        if (board.sCardFace[slot] != "<null/>") pairs[board.sCardFace[slot]].push_back(slot);
+    for (const auto& [face, cards] : pairs) {
+        ui::Click(board.cvCard(cards[0]));
+        ui::Click(board.cvCard(cards[1]));
+        fw::seams::AdvanceClock(1500);
+    }
+}
+
+TEST_F(MissingResourcesTest, AWholeGameRunsAndEachMissingFileIsReportedOnce) {
+    if (!fixtures::InFreshProcess()) return;
+    QTemporaryDir install, preferences;
+    ASSERT_TRUE(QDir(install.path()).mkdir("Resources"));
+    fw::seams::SetInstallFolder(std::filesystem::path(install.path().toStdString()));
+    fw::seams::SetPreferencesFolder(std::filesystem::path(preferences.path().toStdString()));
+
+    testing::internal::CaptureStderr();
+    fw::RuntimeStart(_Startup);
+    wSplash& title = *wSplash::Find();
+    ui::Click(title.cvMode(2));
+    ui::Click(title.cvSkillLevel(1));
+    Tick(2);  // the title tune is asked for, and missed, at every tick
+    ui::Click(title.cvBegin());
+    wMain* board = wMain::Find();
+    ASSERT_NE(board, nullptr);
+    Tick(2);
+    PlayPerfectGame(*board);
+    EXPECT_EQ(mGlobals::iScore, 885);
+    fw::seams::AdvanceClock(5000);  // the hen and the sign
+    ASSERT_TRUE(board->cvPlayAgain().Visible());
+    ui::Click(board->cvPlayAgain());
+    ASSERT_NE(wSplash::Find(), nullptr) << "back on the title screen";
+    EXPECT_EQ(wMain::Find(), nullptr);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+
+    std::map<std::string, int> reported;
+    const std::regex warning("cannot load the resource (\\S+)");
+    for (auto it = std::sregex_iterator(warnings.begin(), warnings.end(), warning); it != std::sregex_iterator(); ++it)
+        ++reported[(*it)[1]];
+    for (const char* file : {"pSplash2.BMP", "pAnimalsBack2depress.BMP", "pMain.bmp", "pAnimalsBack.bmp",
+                             "sndRegSuccess.wav", "sndChicken.wav", "pCluckingChicken1.bmp", "pPlayAgainSign.bmp"})
+        EXPECT_EQ(reported[file], 1) << file;
+    for (const auto& [file, count] : reported) EXPECT_EQ(count, 1) << file;
+}
+
+}  // namespace
