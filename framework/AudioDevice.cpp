@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -27,6 +29,20 @@ Device& TheDevice() {
     return *device;
 }
 
+void IgnoreSoundLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library of the system reports a missing sound card in lines of its own; the one
+// warning below says all a player needs.
+void QuietSystemSoundLibrary() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(IgnoreSoundLibraryMessage);
+}
+
 bool OpenWithCurrentDriver() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
@@ -39,13 +55,13 @@ bool OpenWithCurrentDriver() {
 }
 
 bool OpenWithDummyDriver() {
-    std::fprintf(stderr, "warning: no audio device could be opened (%s); continuing without sound\n",
+    std::fprintf(stderr, "matchgame: warning: no audio device could be opened (%s); continuing without sound\n",
                  SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (OpenWithCurrentDriver()) {
         return true;
     }
-    std::fprintf(stderr, "error: even the silent audio driver failed: %s\n", SDL_GetError());
+    std::fprintf(stderr, "matchgame: error: even the silent audio driver failed: %s\n", SDL_GetError());
     return false;
 }
 
@@ -60,6 +76,7 @@ bool Open() {
     }
     // Qt owns the process's signals; SDL must not install its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuietSystemSoundLibrary();
     const bool opened = OpenWithCurrentDriver() || OpenWithDummyDriver();
     state = opened ? State::Opened : State::Failed;
     return opened;
