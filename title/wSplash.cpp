@@ -99,9 +99,8 @@ std::optional<std::size_t> RowOfValue(const ChoiceButtons& buttons, const std::s
     return std::nullopt;
 }
 
-// The label names the chosen row; its button shows the chosen art and the others their normal art.
-void ShowChoice(wSplash& window, const ChoiceButtons& buttons, std::size_t chosenRow) {
-    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[chosenRow].labelText);
+// The chosen row's button shows the chosen art and the others their normal art.
+void ShowChosenArt(wSplash& window, const ChoiceButtons& buttons, std::size_t chosenRow) {
     for (std::size_t row = 0; row < buttons.rows.size(); ++row) {
         const Choice& choice = buttons.rows[row];
         window._ControlByNameIndex<fw::Canvas>(buttons.arrayName, static_cast<int>(row))
@@ -111,12 +110,18 @@ void ShowChoice(wSplash& window, const ChoiceButtons& buttons, std::size_t chose
         window._ControlByNameIndex<fw::Canvas>(buttons.arrayName, static_cast<int>(row)).Refresh(true);
 }
 
+void ShowChoice(wSplash& window, const ChoiceButtons& buttons, std::size_t chosenRow) {
+    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[chosenRow].labelText);
+    ShowChosenArt(window, buttons, chosenRow);
+}
+
 // Speech ignores the sound switch: a child who cannot read still hears what was chosen.
 void Choose(wSplash& window, const ChoiceButtons& buttons, std::int32_t index) {
     const std::size_t row = RowOfIndex(buttons, index);
     *buttons.stored = buttons.rows[row].value;
-    ShowChoice(window, buttons, row);
+    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[row].labelText);
     fw::Speak(buttons.rows[row].value, false);
+    ShowChosenArt(window, buttons, row);
 }
 
 void DisableMenuCommands(fw::MenuItem& menu) {

@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assets/Resources.h"
+#include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "support/ui.h"
 #include "title_fixture.h"
@@ -125,6 +127,38 @@ TEST_F(TitleScreenTest, AClickStoresShowsAndSpeaksItsChoice) {
         EXPECT_EQ((title.*click.label)().Text(), click.labelText);
         ExpectArt(title, click.button, click.art, click.index);
         EXPECT_TRUE(fw::IsSpeaking());
+    }
+}
+
+// The speech comes after the label has changed and before any button art has.
+TEST_F(TitleScreenTest, AChoiceIsSpokenBetweenItsLabelAndItsArt) {
+    struct SpokenClick {
+        ButtonOf button;
+        int index;
+        LabelOf label;
+        const char* labelText;
+        const std::vector<Art>& art;
+        int chosenBefore;
+    };
+    const std::vector<SpokenClick> clicks{
+        {kCardSetButton, 2, &wSplash::stMode, "Mode: Animals", kCardSetArt, 0},
+        {kDifficultyButton, 0, &wSplash::stDifficulty, "Difficulty: Easy", kDifficultyArt, 1},
+    };
+    wSplash& title = wSplash::Instance();
+    for (const SpokenClick& click : clicks) {
+        SCOPED_TRACE(click.labelText);
+        std::string labelWhenSpoken;
+        bool artUnchangedWhenSpoken = false;
+        fw::seams::InterceptSpeech([&](const std::string&) {
+            labelWhenSpoken = (title.*click.label)().Text();
+            artUnchangedWhenSpoken =
+                (title.*click.button)(click.index).Backdrop() == click.art[click.index].normal() &&
+                (title.*click.button)(click.chosenBefore).Backdrop() == click.art[click.chosenBefore].chosen();
+        });
+        ui::Click((title.*click.button)(click.index));
+        EXPECT_EQ(labelWhenSpoken, click.labelText);
+        EXPECT_TRUE(artUnchangedWhenSpoken);
+        ExpectArt(title, click.button, click.art, click.index);
     }
 }
 
