@@ -1,6 +1,5 @@
 // A turned card shows its face and says its name.
 #include "app/mGlobals.h"
-#include "assets/Resources.h"
 #include "board/wMain.h"
 #include "faces/FaceTable.h"
 #include "framework/Sound.h"
@@ -10,8 +9,8 @@ namespace {
 enum class Turn { First, Second };
 
 // Only the second card of a turn says the letter L as ",el".
-std::string WordFor(const faces::Face& face, Turn turn) {
-    if (turn == Turn::Second && face.picture == &pL) return ",el";
+std::string WordFor(const faces::Face& face, const std::string& faceValue, Turn turn) {
+    if (turn == Turn::Second && mGlobals::sMode == "alphabet" && faceValue == "11") return ",el";
     return face.word;
 }
 
@@ -19,7 +18,7 @@ void ShowFace(fw::Canvas& card, const std::string& faceValue, Turn turn) {
     if (const auto index = faces::FaceIndexOf(mGlobals::sMode, faceValue)) {
         const faces::Face& face = faces::FacesOf(mGlobals::sMode)[*index];
         card.SetBackdrop(face.picture());
-        fw::Speak(WordFor(face, turn), false);
+        fw::Speak(WordFor(face, faceValue, turn), false);
     }
     card.Refresh(true);
 }
