@@ -1,5 +1,7 @@
 #include "moviekit/AudioDecoder.h"
 
+#include "moviekit/FfmpegHandles.h"
+
 #include "moviekit/MemoryInput.h"
 #include "moviekit/Resampler.h"
 
@@ -21,17 +23,8 @@ constexpr int kMaxSeconds = 15 * 60;
 struct FormatCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
-using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
+using ffmpeg::CodecPtr;
 
 const AVInputFormat* MovieFormat() { return av_find_input_format("mov"); }
 
@@ -94,8 +87,8 @@ public:
 
     // Empty when the track gave no sound or turned out too long.
     std::vector<std::uint8_t> DecodeAll() {
-        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-        std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+        ffmpeg::PacketPtr packet(av_packet_alloc());
+        ffmpeg::FramePtr frame(av_frame_alloc());
         if (!packet || !frame) {
             return {};
         }

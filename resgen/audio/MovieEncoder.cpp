@@ -1,5 +1,6 @@
 #include "resgen/audio/MovieEncoder.h"
 
+#include "moviekit/FfmpegHandles.h"
 #include "resgen/audio/MemoryOutput.h"
 
 extern "C" {
@@ -27,15 +28,6 @@ void Check(int status, const char* what) {
     }
 }
 
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
 struct MovieFreer {
     void operator()(AVFormatContext* movie) const { avformat_free_context(movie); }
 };
@@ -81,8 +73,8 @@ public:
     }
 
 private:
-    std::unique_ptr<AVFrame, FrameFreer> MakeFrame(std::int64_t start, int count) const {
-        std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    ffmpeg::FramePtr MakeFrame(std::int64_t start, int count) const {
+        ffmpeg::FramePtr frame(av_frame_alloc());
         frame->nb_samples = count;
         frame->format = encoder_->sample_fmt;
         frame->sample_rate = encoder_->sample_rate;
@@ -106,7 +98,7 @@ private:
     }
 
     void WritePackets() {
-        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+        ffmpeg::PacketPtr packet(av_packet_alloc());
         while (avcodec_receive_packet(encoder_.get(), packet.get()) >= 0) {
             av_packet_rescale_ts(packet.get(), encoder_->time_base, stream_->time_base);
             packet->stream_index = stream_->index;
@@ -116,7 +108,7 @@ private:
 
     AVFormatContext& movie_;
     const MovieTrack& track_;
-    std::unique_ptr<AVCodecContext, CodecFreer> encoder_;
+    ffmpeg::CodecPtr encoder_;
     AVStream* stream_ = nullptr;
 };
 
