@@ -1,12 +1,13 @@
 #include "assets/ResourceCache.h"
 
-#include <cstdio>
+#include "framework/Warning.h"
 
 namespace assets {
 namespace {
 
 void warnMissing(const char* fileName) {
-    std::fprintf(stderr, "matchgame: warning: cannot load the resource %s\n", fileName);
+    const fw::FolderItem file = ResourcesFolder().Child(fileName);
+    fw::Warn(file.IsNull() ? fileName : file.Path().string(), "cannot be loaded");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "framework/AudioDevice.h"
+#include "framework/Warning.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace fw::audio {
@@ -55,13 +55,12 @@ bool OpenWithCurrentDriver() {
 }
 
 bool OpenWithDummyDriver() {
-    std::fprintf(stderr, "matchgame: warning: no audio device could be opened (%s); continuing without sound\n",
-                 SDL_GetError());
+    Warn("audio", std::string("no audio device could be opened (") + SDL_GetError() + "); continuing without sound");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (OpenWithCurrentDriver()) {
         return true;
     }
-    std::fprintf(stderr, "matchgame: error: even the silent audio driver failed: %s\n", SDL_GetError());
+    Warn("audio: silent driver", std::string("failed too: ") + SDL_GetError());
     return false;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "framework/Seams.h"
+#include "framework/Warning.h"
 
 namespace fw {
 namespace {
@@ -52,8 +52,7 @@ bool TextOutputStream::Close() {
                              static_cast<qint64>(pending_.size()) &&
                          file.commit();
     if (!written)
-        std::fprintf(stderr, "matchgame: warning: could not write %s: %s\n", path_.string().c_str(),
-                     file.errorString().toStdString().c_str());
+        Warn(path_.string(), "could not be written: " + file.errorString().toStdString());
     return written;
 }
 
@@ -106,8 +105,7 @@ std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
     std::error_code error;
     fs::create_directories(path_.parent_path(), error);
     if (error) {
-        std::fprintf(stderr, "matchgame: warning: could not make the folder %s: %s\n",
-                     path_.parent_path().string().c_str(), error.message().c_str());
+        Warn(path_.parent_path().string(), "the folder could not be made: " + error.message());
         return nullptr;
     }
     return std::make_shared<TextOutputStream>(path_);

@@ -7,7 +7,7 @@
 #include <QThread>
 #include <SDL_mixer.h>
 
-#include <cstdio>
+#include "framework/Warning.h"
 
 namespace fw {
 
@@ -27,12 +27,12 @@ struct Sound::Data {
 
 Sound Sound::FromFile(const std::string& path) {
     if (!audio::Open()) {
-        std::fprintf(stderr, "warning: sound '%s' not loaded: no audio output\n", path.c_str());
+        Warn(path, "not loaded: no audio output");
         return Sound();
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        std::fprintf(stderr, "warning: sound '%s' not loaded: %s\n", path.c_str(), Mix_GetError());
+        Warn(path, std::string("not loaded: ") + Mix_GetError());
         return Sound();
     }
     return Sound(std::make_shared<Data>(chunk));

@@ -5,13 +5,13 @@
 #include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "framework/SpeechSynthesis.h"
+#include "framework/Warning.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -46,7 +46,7 @@ std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, out.sdlFormat,
                           static_cast<Uint8>(out.channels), out.frequency) < 0) {
-        std::fprintf(stderr, "warning: speech cannot be converted for the mixer: %s\n", SDL_GetError());
+        Warn("speech output", std::string("cannot be converted for the mixer: ") + SDL_GetError());
         return {};
     }
     cvt.len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
@@ -54,7 +54,7 @@ std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
     std::memcpy(buffer.data(), pcm.samples.data(), static_cast<std::size_t>(cvt.len));
     cvt.buf = buffer.data();
     if (SDL_ConvertAudio(&cvt) != 0) {
-        std::fprintf(stderr, "warning: speech conversion failed: %s\n", SDL_GetError());
+        Warn("speech output", std::string("conversion for the mixer failed: ") + SDL_GetError());
         return {};
     }
     buffer.resize(static_cast<std::size_t>(cvt.len_cvt));

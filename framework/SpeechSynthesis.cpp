@@ -3,7 +3,7 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
-#include <cstdio>
+#include "framework/Warning.h"
 
 namespace fw::speech {
 namespace {
@@ -26,13 +26,13 @@ int StartSynthesiser() {
     if (status != ENS_OK) {
         char reason[256];
         espeak_ng_GetStatusCodeMessage(status, reason, sizeof reason);
-        std::fprintf(stderr, "warning: speech synthesiser could not start (%s); speech stays silent\n", reason);
+        Warn("speech synthesiser", std::string("could not start (") + reason + "); speech stays silent");
         return 0;
     }
     espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     espeak_SetSynthCallback(CollectSamples);
     if (espeak_SetVoiceByName("en") != EE_OK) {
-        std::fprintf(stderr, "warning: English voice missing; speaking with the default voice\n");
+        Warn("speech voice", "the English voice is missing; speaking with the default voice");
     }
     return espeak_ng_GetSampleRate();
 }
@@ -54,7 +54,7 @@ Pcm Synthesise(const std::string& text) {
     const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, &pcm);
     if (result != EE_OK) {
-        std::fprintf(stderr, "warning: could not speak \"%s\"\n", text.c_str());
+        Warn("speech: \"" + text + "\"", "could not be spoken");
         pcm.samples.clear();
     }
     return pcm;

@@ -4,6 +4,7 @@
 
 #include "moviekit/MemoryInput.h"
 #include "moviekit/Resampler.h"
+#include "framework/Warning.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,7 +12,6 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <cstdio>
 #include <memory>
 
 namespace mbs {
@@ -115,7 +115,7 @@ private:
 };
 
 std::optional<std::vector<std::uint8_t>> Reject(const std::string& name, const char* reason) {
-    std::fprintf(stderr, "warning: movie '%s' not opened: %s\n", name.c_str(), reason);
+    fw::Warn(name, std::string("the tune was not opened: ") + reason);
     return std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 #include "moviekit/EntryTable.h"
 
 #include "framework/AudioDevice.h"
+#include "framework/Warning.h"
 #include "moviekit/AudioDecoder.h"
 
-#include <cstdio>
 
 namespace mbs {
 namespace {
@@ -26,7 +26,7 @@ void InitPluginEntrypoints() {
         return;
     }
     if (!KitCanStart()) {
-        std::fprintf(stderr, "warning: the movie kit could not start; no music will play\n");
+        fw::Warn("movie kit", "could not start; no music will play");
         return;
     }
     Table& table = EntryTable();

@@ -5,7 +5,7 @@
 #include "moviekit/MoviePlayback.h"
 #include "moviekit/Scramble.h"
 
-#include <cstdio>
+#include "framework/Warning.h"
 
 namespace mbs {
 namespace {
@@ -15,8 +15,8 @@ constexpr std::size_t kMaxMovieBytes = 64u << 20;
 
 Movie OpenMovie(const std::string& data, const std::string& name, const std::string& /*mime*/) {
     if (data.size() > kMaxMovieBytes) {
-        std::fprintf(stderr, "warning: movie '%s' not opened: %zu bytes is over the %zu-byte limit\n",
-                     name.c_str(), data.size(), kMaxMovieBytes);
+        fw::Warn(name, "the tune was not opened: " + std::to_string(data.size()) + " bytes is over the " +
+                           std::to_string(kMaxMovieBytes) + "-byte limit");
         return Movie();
     }
     std::optional<std::vector<std::uint8_t>> pcm = DecodeFirstAudioTrack(data, name, fw::audio::OutputFormat());

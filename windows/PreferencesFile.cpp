@@ -1,12 +1,12 @@
 #include "windows/PreferencesFile.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/Settings.h"
 #include "framework/Files.h"
 #include "framework/System.h"
+#include "framework/Warning.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ std::string PreferencesText(bool backgroundMusicOn, bool soundOn) {
 std::shared_ptr<fw::TextOutputStream> CreatePreferencesFile() {
     const fw::FolderItem file = fw::SpecialFolder::Preferences().Child(settings::kPreferencesIdentifier);
     if (file.IsNull() || file.IsFolder()) {
-        std::fprintf(stderr, "matchgame: warning: no place for the preferences file %s\n",
-                     settings::kPreferencesIdentifier);
+        fw::Warn(settings::kPreferencesIdentifier, "there is no place for the preferences file");
         return nullptr;
     }
     return file.CreateTextFile();  // makes the settings folder when it is missing

@@ -61,7 +61,7 @@ TEST_F(MissingResourcesTest, AWholeGameRunsAndEachMissingFileIsReportedOnce) {
     const std::string warnings = testing::internal::GetCapturedStderr();
 
     std::map<std::string, int> reported;
-    const std::regex warning("cannot load the resource (\\S+)");
+    const std::regex warning("/Resources/(\\S+): cannot be loaded");
     for (auto it = std::sregex_iterator(warnings.begin(), warnings.end(), warning); it != std::sregex_iterator(); ++it)
         ++reported[(*it)[1]];
     for (const char* file : {"pSplash2.BMP", "pAnimalsBack2depress.BMP", "pMain.bmp", "pAnimalsBack.bmp",

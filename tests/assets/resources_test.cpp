@@ -64,7 +64,8 @@ TEST(ResourceAccessors, APictureMissingAtFirstIsFoundOnceInPlaceAndThenKept) {
     EXPECT_TRUE(pAnt().IsNull());
     EXPECT_TRUE(pAnt().IsNull());
     const std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(warnings, "matchgame: warning: cannot load the resource pAnt.bmp\n") << "one warning per file";
+    EXPECT_EQ(warnings, "matchgame: " + install.File("pAnt.bmp").string() + ": cannot be loaded\n")
+        << "one warning per file";
 
     install.CopyFromBuild("pAnt.bmp");
     const fw::Picture found = pAnt();

@@ -1,3 +1,4 @@
+#include "framework/Warning.h"
 #include "moviekit/Movie.h"
 #include "support/media_fixtures.h"
 #include "support/playback.h"
@@ -129,6 +130,7 @@ TEST_F(MovieKitTest, InputsThatHoldNoMovieOpenNothingAndSaySo) {
     };
     for (const auto& [label, bytes] : cases) {
         SCOPED_TRACE(label);
+        fw::ForgetWarnings();
         testing::internal::CaptureStderr();
         EXPECT_TRUE(Open(bytes).IsNull());
         const std::string messages = testing::internal::GetCapturedStderr();

@@ -55,7 +55,7 @@ TEST(NoAudioDeviceTest, FallsBackToTheSilentDriverWithOneWarning) {
     }
     const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{"SDL_AUDIODRIVER", "no-such-driver"}});
     EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
-    EXPECT_EQ(LinesContaining(child.standardError, "warning"), 1) << child.standardError;
+    EXPECT_EQ(LinesContaining(child.standardError, "matchgame: "), 1) << child.standardError;
     EXPECT_EQ(LinesContaining(child.standardError, "no audio device"), 1) << child.standardError;
 }
 

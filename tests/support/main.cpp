@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "framework/Warning.h"
+
 namespace {
 void SetIfUnset(const char* name, const char* value) { setenv(name, value, 0); }
 
@@ -13,6 +15,10 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     if (message.startsWith("This plugin does not support")) return;
     qt_message_output(type, context, message);
 }
+// Each test sees the program's once-per-run warnings afresh.
+class ForgetWarningsBeforeEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { fw::ForgetWarnings(); }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,5 +32,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ForgetWarningsBeforeEachTest);
     return RUN_ALL_TESTS();
 }

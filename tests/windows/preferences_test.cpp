@@ -140,7 +140,7 @@ TEST_F(PreferencesFileTest, AWriteWithNowhereToGoLeavesWhatIsThereAndTheWindowCl
         const std::string errors = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_NE(errors.find("warning"), std::string::npos) << errors;
+        EXPECT_EQ(errors.rfind("matchgame: ", 0), 0u) << errors;
         EXPECT_EQ(wPreferences::Find(), nullptr);
         EXPECT_FALSE(mGlobals::bPreferencesIsOpen);
         EXPECT_EQ(CurrentSwitches(), (Switches{true, false})) << "the change stays in force";
