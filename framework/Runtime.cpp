@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
-#include <QWindow>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +10,7 @@
 
 #include "framework/Application.h"
 #include "framework/AudioDevice.h"
+#include "framework/FirstPaintReport.h"
 #include "framework/RuntimeInternal.h"
 
 namespace fw {
@@ -41,32 +40,6 @@ bool displayAvailable() {
         return value && *value;
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-// With MATCHGAME_REPORT_STARTUP set, the wall-clock time at which the first window has been exposed
-// and painted goes to stderr, for start-up measurements by a launcher that knows when it started us.
-class FirstWindowReporter : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Expose || !watched->isWindowType() || !static_cast<QWindow*>(watched)->isExposed())
-            return false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        // The expose paints before the event loop comes round again.
-        QTimer::singleShot(0, this, [this] {
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-            std::fprintf(stderr, "matchgame: first window shown at %lld.%06lld\n", micros / 1000000, micros % 1000000);
-            deleteLater();
-        });
-        return false;
-    }
-};
-
-void reportFirstWindowIfAsked(QApplication& app) {
-    const char* asked = std::getenv("MATCHGAME_REPORT_STARTUP");
-    if (asked && *asked) app.installEventFilter(new FirstWindowReporter(&app));
 }
 
 }  // namespace
@@ -149,7 +122,7 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
         return 1;
     }
     QApplication app(argc, argv);
-    reportFirstWindowIfAsked(app);
+    ReportFirstWindowIfAsked(app);
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();
     const int exitCode = run().exitCode;
