@@ -1,5 +1,6 @@
 // The picture half of the resource generator: names, sizes and format of every file, faces that
 // a child can tell apart, and dark places under the yellow labels.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -103,6 +104,19 @@ TEST_F(PicturesTest, EveryPictureIsA24BitBmpOfItsExactNameAndSize) {
     const QStringList bmps = QDir(folder_->path()).entryList({"*.bmp", "*.BMP"}, QDir::Files);
     EXPECT_EQ(bmps.size(), expectedCount) << "no stray pictures";
     EXPECT_EQ(expectedCount, 122);
+}
+
+TEST_F(PicturesTest, EveryRunWritesTheSameBytes) {
+    // The pictures are painted on several threads at once; the order must not show in the files.
+    QTemporaryDir again;
+    ASSERT_TRUE(resgen::WritePictures(again.path().toStdString()));
+    const QStringList files = QDir(folder_->path()).entryList(QDir::Files);
+    ASSERT_EQ(QDir(again.path()).entryList(QDir::Files), files);
+    for (const QString& file : files) {
+        QFile first(PathOf(file.toStdString())), second(again.filePath(file));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)) << file.toStdString();
+        EXPECT_TRUE(first.readAll() == second.readAll()) << file.toStdString();
+    }
 }
 
 TEST_F(PicturesTest, TheIconIsAlsoWrittenAsPngForInstallation) {
