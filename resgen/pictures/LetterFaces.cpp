@@ -1,12 +1,43 @@
 // Letter cards: the capital beside its small letter, side by side on one baseline.
-#include <QFontMetricsF>
+#include <QPainterPathStroker>
 
 #include "resgen/pictures/CardSets.h"
 #include "resgen/pictures/FaceTables.h"
+#include "resgen/pictures/LetterShapes.h"
 #include "resgen/pictures/Paint.h"
 #include "resgen/pictures/Palette.h"
 
 namespace resgen::pictures {
+
+namespace {
+
+// A schoolbook l: the stem of the other letters, ending in a foot that curls to the right.
+QPainterPath TailedSmallL(qreal pixelSize) {
+    const qreal stem = pixelSize * 0.18;
+    QPainterPath centreLine;
+    centreLine.moveTo(stem / 2, -pixelSize * 0.76 + stem / 2);
+    centreLine.lineTo(stem / 2, -pixelSize * 0.26);
+    centreLine.cubicTo(stem / 2, -stem * 0.2, stem, -stem / 2, stem / 2 + pixelSize * 0.24, -stem / 2);
+    QPainterPathStroker stroker;
+    stroker.setWidth(stem);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(centreLine).simplified();
+}
+
+}  // namespace
+
+QPainterPath LetterPath(QChar letter, qreal pixelSize) {
+    if (letter == QChar('l'))
+        return TailedSmallL(pixelSize);
+    QFont font = BoldFont(pixelSize);
+    // The monospaced face draws I with slab serifs.
+    if (letter == QChar('I'))
+        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    QPainterPath path;
+    path.addText(0, 0, font, QString(letter));
+    return path;
+}
 
 namespace {
 
@@ -16,12 +47,10 @@ constexpr qreal kWidestPair = 104;
 
 void PaintLetterFace(QPainter& painter, QChar capital) {
     PaintFaceCard(painter, CardSet::Alphabet);
-    const QFont capitalFont = BoldFont(kCapitalPixels);
-    QPainterPath capitalPath, smallPath;
-    capitalPath.addText(0, 0, capitalFont, QString(capital));
-    const qreal gap = 3;
-    smallPath.addText(QFontMetricsF(capitalFont).horizontalAdvance(capital) + gap, 0, BoldFont(kSmallPixels),
-                      QString(capital.toLower()));
+    const QPainterPath capitalPath = LetterPath(capital, kCapitalPixels);
+    QPainterPath smallPath = LetterPath(capital.toLower(), kSmallPixels);
+    const qreal gap = 7;
+    smallPath.translate(capitalPath.boundingRect().right() + gap - smallPath.boundingRect().left(), 0);
 
     const QRectF pair = capitalPath.boundingRect().united(smallPath.boundingRect());
     const qreal scale = qMin(1.0, kWidestPair / pair.width());

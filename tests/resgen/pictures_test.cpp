@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "resgen/Generator.h"
+#include "resgen/pictures/LetterShapes.h"
 
 namespace {
 
@@ -192,6 +194,37 @@ TEST_F(PicturesTest, EveryAnimalAndThingFaceShowsAPicture) {
         for (const std::string& file : WithExtension(*set, ".bmp"))
             EXPECT_GT(InkShare(Load(file), artArea), 0.15) << file;
     }
+}
+
+// The letter's outline scaled to fill a fixed box, as black on white.
+QImage Silhouette(QChar letter) {
+    const QPainterPath path = resgen::pictures::LetterPath(letter, 74);
+    const QRectF bounds = path.boundingRect();
+    QImage image(40, 80, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(image.width() / bounds.width(), image.height() / bounds.height());
+    painter.translate(-bounds.topLeft());
+    painter.fillPath(path, Qt::black);
+    return image;
+}
+
+// Share of the pixels inked in one silhouette but not in the other, out of those inked in either.
+double ShapeDifference(const QImage& a, const QImage& b) {
+    int either = 0, onlyOne = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inkA = qGray(a.pixel(x, y)) < 128, inkB = qGray(b.pixel(x, y)) < 128;
+            either += inkA || inkB;
+            onlyOne += inkA != inkB;
+        }
+    }
+    return double(onlyOne) / either;
+}
+
+TEST(LetterShapes, CapitalIAndSmallLAreNotTheSameBar) {
+    // Stretched to one box, two bare bars would be the same black rectangle.
+    EXPECT_GT(ShapeDifference(Silhouette('I'), Silhouette('l')), 0.3);
 }
 
 // WCAG contrast ratio of pure yellow text against a pixel.
