@@ -6,15 +6,16 @@ namespace resgen::pictures {
 
 namespace {
 
-// In face-index order. Hand-drawn where the font has no glyph of exactly that animal
-// (its "cricket" is brown and is not a grasshopper).
+// In face-index order. Hand-drawn where the font has no glyph of exactly that animal: its
+// "cricket" is brown and is not a grasshopper, its chicken is a head alone, its chipmunk has a
+// squirrel's bushy tail.
 constexpr ObjectFace kAnimals[] = {
     {"pAnt", "ant", "🐜", nullptr},
     {"pBee", "bee", "🐝", nullptr},
     {"pBluebird", "bluebird", "🐦", nullptr},
     {"pButterfly", "butterfly", "🦋", nullptr},
     {"pChick", "chick", "🐥", nullptr},
-    {"pChicken", "chicken", "🐔", nullptr},
+    {"pChicken", "chicken", nullptr, DrawChicken},
     {"pDuck", "duck", "🦆", nullptr},
     {"pLadybug", "ladybug", "🐞", nullptr},
     {"pMouse", "mouse", "🐭", nullptr},
@@ -32,7 +33,7 @@ constexpr ObjectFace kAnimals[] = {
     {"pCat", "cat", "🐱", nullptr},
     {"pRooster", "rooster", "🐓", nullptr},
     {"pDragonfly", "dragonfly", nullptr, DrawDragonfly},
-    {"pChipmunk", "chipmunk", "🐿", nullptr},
+    {"pChipmunk", "chipmunk", nullptr, DrawChipmunk},
     {"pGoose", "goose", "🪿", nullptr},
     {"pGrasshopper", "grasshopper", nullptr, DrawGrasshopper},
 };

@@ -1,6 +1,7 @@
 // The board: a calm felt table for the cards, dark plates for the yellow score and guess counts.
 #include "resgen/pictures/Backdrops.h"
 #include "resgen/pictures/Emoji.h"
+#include "resgen/pictures/Hen.h"
 #include "resgen/pictures/Lettering.h"
 #include "resgen/pictures/Paint.h"
 #include "resgen/pictures/Palette.h"
@@ -10,13 +11,22 @@ namespace resgen::pictures {
 
 namespace {
 
+// The hen of the chicken card, standing on the grass in front of the cow.
+void PaintHenOnTheGrass(QPainter& painter) {
+    painter.save();
+    painter.translate(74, 562);
+    painter.scale(0.5, 0.5);
+    DrawHen(painter, {0, 0, 0}, 1.6);
+    painter.restore();
+}
+
 void PaintSurroundings(QPainter& painter) {
     PaintSunnySky(painter, kBackdropArea, QPointF(905, 70), 36, {{QPointF(100, 40), 40}, {QPointF(880, 200), 34}});
     PaintHill(painter, kBackdropArea, 560, 500, 540, QColor(0x9C, 0xD8, 0x6A));
     PaintHill(painter, kBackdropArea, 640, 610, 625, palette::Grass());
     PaintFlowerRow(painter, {.count = 4, .left = 26, .spacing = 46, .staggerRows = 2, .size = 10, .firstColour = 2});
     DrawEmoji(painter, QRectF(40, 440, 130, 130), QStringLiteral("🐄"));
-    DrawEmoji(painter, QRectF(60, 300, 90, 90), QStringLiteral("🐔"));
+    PaintHenOnTheGrass(painter);
 }
 
 void PaintCountPlate(QPainter& painter, const QRect& label, const QString& caption, int firstColour) {

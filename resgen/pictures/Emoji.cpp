@@ -55,4 +55,9 @@ bool DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
     return true;
 }
 
+void DrawEmojis(QPainter& painter, std::initializer_list<PlacedEmoji> scene) {
+    for (const PlacedEmoji& placed : scene)
+        DrawEmoji(painter, placed.box, QString::fromUtf8(placed.emoji));
+}
+
 }  // namespace resgen::pictures

@@ -1,63 +1,48 @@
-// Things of the barn: a bale of hay, a milking stool, a sack of grain and a pitcher of milk.
+// Things of the barn and the dairy: a bale of hay, a milking stool, a sack of grain, a pitcher of
+// milk and a dish of butter.
+#include <QtMath>
+
 #include "resgen/pictures/HandDrawn.h"
 #include "resgen/pictures/Paint.h"
 
 namespace resgen::pictures {
 
-namespace {
-
-QPainterPath Polygon(std::initializer_list<QPointF> corners) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(corners)));
-    path.closeSubpath();
-    return path;
-}
-
-void WheatEar(QPainter& painter, const QPointF& base, qreal angle) {
-    const QColor stalk(0xC6, 0x9C, 0x2E), grain(0xF2, 0xC1, 0x4E), grainDark(0xA8, 0x7A, 0x16);
-    painter.save();
-    painter.translate(base);
-    painter.rotate(angle);
-    StrokeLine(painter, QPointF(0, 0), QPointF(0, -30), stalk, 2.2);
-    for (int kernel = 0; kernel < 4; ++kernel) {
-        const qreal y = -16 - kernel * 5.5;
-        for (int side : {-1, 1}) {
-            painter.save();
-            painter.translate(side * 3, y);
-            painter.rotate(side * 25);
-            FillEllipse(painter, QPointF(0, 0), 2.6, 4.2, grain, grainDark, 1);
-            painter.restore();
-        }
-    }
-    FillEllipse(painter, QPointF(0, -38), 2.4, 4, grain, grainDark, 1);
-    painter.restore();
-}
-
-}  // namespace
-
+// A round bale lying on its side: the rolled-up spiral on its end, straw along its length.
 void DrawHaybale(QPainter& painter) {
-    const QColor line(0xA8, 0x74, 0x1A);
-    const QPainterPath top = Polygon({{6, 36}, {28, 16}, {96, 16}, {74, 36}});
-    const QPainterPath side = Polygon({{74, 36}, {96, 16}, {96, 70}, {74, 90}});
-    const QPainterPath front = Polygon({{6, 36}, {74, 36}, {74, 90}, {6, 90}});
-    FillPath(painter, side, QColor(0xDC, 0xA8, 0x36), line, 2.2);
-    FillPath(painter, top, QColor(0xFA, 0xDF, 0x7C), line, 2.2);
-    FillPath(painter, front, QColor(0xF2, 0xC4, 0x48), line, 2.2);
-    // straw texture
-    for (int row = 0; row < 6; ++row) {
-        const qreal y = 44 + row * 8;
-        const qreal shift = (row % 2) * 7;
-        for (qreal x = 11 + shift; x < 66; x += 14)
-            StrokeLine(painter, QPointF(x, y), QPointF(x + 7, y + 1), QColor(0xC9, 0x93, 0x2C), 1.6);
+    const QColor straw(0xF2, 0xC4, 0x48), strawLight(0xFB, 0xDF, 0x7E), line(0x9C, 0x6A, 0x12);
+    const QColor strawDark(0xC9, 0x93, 0x2C);
+    FillEllipse(painter, QPointF(58, 90), 40, 6, QColor(0xD7, 0xCC, 0xC8));
+    QPainterPath side;
+    side.moveTo(34, 24);
+    side.lineTo(84, 24);
+    side.arcTo(QRectF(72, 24, 24, 64), 90, -180);
+    side.lineTo(34, 88);
+    side.closeSubpath();
+    FillPath(painter, side, straw, line, 2.4);
+    painter.save();
+    painter.setClipPath(side);
+    for (int row = 0; row < 8; ++row) {
+        const qreal y = 31 + row * 7.5;
+        for (qreal x = 40 + (row % 2) * 9; x < 92; x += 18)
+            StrokeLine(painter, QPointF(x, y), QPointF(x + 10, y + 0.8), strawDark, 1.6);
     }
-    // two bands of twine round the bale
-    const QColor twine(0xC0, 0x39, 0x2B);
-    for (qreal x : {24.0, 54.0}) {
-        StrokeLine(painter, QPointF(x, 36), QPointF(x, 90), twine, 3.2);
-        StrokeLine(painter, QPointF(x, 36), QPointF(x + 22, 16), twine, 3.2);
+    painter.restore();
+    for (qreal x : {56.0, 74.0})
+        StrokeLine(painter, QPointF(x, 25), QPointF(x, 87), QColor(0xC0, 0x39, 0x2B), 2.2);
+    // the end of the roll, with its spiral of straw
+    FillEllipse(painter, QPointF(34, 56), 26, 32, strawLight, line, 2.4);
+    QPainterPath spiral;
+    spiral.moveTo(34, 56);
+    for (int step = 1; step <= 100; ++step) {
+        const qreal turn = step * 0.2;
+        const qreal reach = turn * 1.05;
+        spiral.lineTo(34 + reach * 0.81 * qCos(turn), 56 + reach * qSin(turn));
     }
-    for (const QPointF& tuft : {QPointF(8, 92), QPointF(30, 93), QPointF(60, 93), QPointF(88, 78)})
-        StrokeLine(painter, tuft, tuft + QPointF(4, 5), line, 1.6);
+    StrokePath(painter, spiral, strawDark, 1.8);
+    for (const auto& [root, tip] : {std::pair{QPointF(12, 40), QPointF(6, 36)}, {QPointF(10, 66), QPointF(3, 68)},
+                                    {QPointF(22, 84), QPointF(18, 91)}, {QPointF(48, 28), QPointF(52, 19)},
+                                    {QPointF(90, 80), QPointF(96, 86)}})
+        StrokeLine(painter, root, tip, line, 1.6);
 }
 
 void DrawMilkingStool(QPainter& painter) {
@@ -80,64 +65,119 @@ void DrawMilkingStool(QPainter& painter) {
     painter.restore();
 }
 
+// A full burlap sack, its neck gathered with a rope and its open mouth heaped with grain that
+// spills down its side into a little pile.
 void DrawSackOfGrain(QPainter& painter) {
-    painter.translate(8, 12);
-    painter.scale(0.86, 0.88);
-    const QColor cloth(0xDE, 0xBF, 0x88), clothDark(0x9C, 0x76, 0x3C), rope(0x8D, 0x56, 0x24);
-    for (int ear = 0; ear < 3; ++ear)
-        WheatEar(painter, QPointF(44 + ear * 6, 30), -22 + ear * 22);
-    QPainterPath sack;
-    sack.moveTo(40, 32);
-    sack.cubicTo(14, 44, 10, 70, 14, 88);
-    sack.quadTo(16, 96, 26, 96);
-    sack.lineTo(74, 96);
-    sack.quadTo(84, 96, 86, 88);
-    sack.cubicTo(90, 70, 86, 44, 60, 32);
-    sack.closeSubpath();
-    FillPath(painter, sack, cloth, clothDark, 2.4);
-    // the mouth of the sack above the tie
-    QPainterPath ruffle;
-    ruffle.moveTo(40, 32);
-    ruffle.quadTo(30, 20, 36, 18);
-    ruffle.quadTo(50, 24, 64, 18);
-    ruffle.quadTo(70, 20, 60, 32);
-    ruffle.closeSubpath();
-    FillPath(painter, ruffle, cloth, clothDark, 2.2);
-    FillRoundedRect(painter, QRectF(37, 29, 26, 6), 3, rope, QColor(0x5D, 0x37, 0x14), 1.4);
-    // a wheat mark printed on the cloth, and a few spilled grains
-    WheatEar(painter, QPointF(50, 86), 0);
-    for (const QPointF& grain : {QPointF(8, 95), QPointF(92, 94), QPointF(96, 97)})
-        FillEllipse(painter, grain, 2.4, 1.6, QColor(0xF2, 0xC1, 0x4E), QColor(0xA8, 0x7A, 0x16), 0.8);
+    const QColor cloth(0xC8, 0x96, 0x55), clothDark(0x9A, 0x68, 0x2E), outline(0x4E, 0x2C, 0x0E);
+    const QColor grain(0xF5, 0xC2, 0x3C), grainDark(0xA8, 0x70, 0x0C);
+    QPainterPath body;
+    body.moveTo(38, 38);
+    body.cubicTo(14, 48, 6, 72, 12, 88);
+    body.quadTo(16, 96, 28, 96);
+    body.lineTo(70, 96);
+    body.quadTo(82, 96, 86, 88);
+    body.cubicTo(92, 72, 84, 48, 62, 38);
+    body.closeSubpath();
+    FillPath(painter, body, cloth, outline, 3);
+    // folds running down from the gathered neck
+    for (const auto& [from, via, to] : {std::tuple{QPointF(42, 42), QPointF(30, 56), QPointF(26, 72)},
+                                         {QPointF(58, 42), QPointF(70, 56), QPointF(74, 70)},
+                                         {QPointF(50, 43), QPointF(48, 56), QPointF(50, 64)}}) {
+        QPainterPath fold;
+        fold.moveTo(from);
+        fold.quadTo(via, to);
+        StrokePath(painter, fold, clothDark, 1.8);
+    }
+    // the open mouth above the tie, full of grain
+    QPainterPath mouth;
+    mouth.moveTo(40, 38);
+    mouth.cubicTo(30, 30, 24, 22, 26, 16);
+    mouth.quadTo(50, 22, 74, 16);
+    mouth.cubicTo(76, 22, 70, 30, 60, 38);
+    mouth.closeSubpath();
+    FillPath(painter, mouth, cloth, outline, 2.6);
+    QPainterPath heap;
+    heap.moveTo(27, 17);
+    heap.cubicTo(34, 2, 66, 2, 73, 17);
+    heap.quadTo(50, 22, 27, 17);
+    FillPath(painter, heap, grain, grainDark, 2);
+    for (const QPointF& kernel : {QPointF(40, 11), QPointF(50, 8), QPointF(60, 11), QPointF(45, 15), QPointF(55, 15)})
+        FillEllipse(painter, kernel, 2.2, 1.4, grainDark);
+    FillRoundedRect(painter, QRectF(35, 34, 30, 7), 3.5, QColor(0xA1, 0x6B, 0x35), outline, 2);
+    // grain spilling over the lip and down to a pile on the ground
+    for (const QPointF& kernel : {QPointF(77, 22), QPointF(82, 32), QPointF(86, 44), QPointF(89, 57), QPointF(92, 70)})
+        FillEllipse(painter, kernel, 2.3, 1.7, grain, grainDark, 1);
+    FillEllipse(painter, QPointF(90, 93), 10, 5, grain, grainDark, 1.6);
+    for (const QPointF& kernel : {QPointF(81, 97), QPointF(98, 96), QPointF(94, 86)})
+        FillEllipse(painter, kernel, 2.3, 1.6, grain, grainDark, 1);
 }
 
+// A blue pitcher, so it stands out from the pale card, full to the brim with white milk that
+// drips from the spout.
 void DrawPitcherOfMilk(QPainter& painter) {
-    const QColor glaze(0xFF, 0xFF, 0xFF), outline(0x45, 0x6B, 0x9E), band(0x3F, 0x8C, 0xE0);
-    // handle behind the body
-    StrokeArc(painter, QRectF(56, 30, 34, 44), -80, 170, outline, 11);
-    StrokeArc(painter, QRectF(56, 30, 34, 44), -80, 170, band, 6);
+    const QColor glaze(0x1E, 0x88, 0xE5), glazeLight(0x64, 0xB5, 0xF6), outline(0x0D, 0x3C, 0x7A);
+    const QColor milk(0xFF, 0xFF, 0xFF), milkShade(0xE3, 0xEA, 0xF2);
+    StrokeArc(painter, QRectF(58, 30, 34, 44), -80, 170, outline, 12);
+    StrokeArc(painter, QRectF(58, 30, 34, 44), -80, 170, glaze, 7);
     QPainterPath body;
-    body.moveTo(12, 18);  // spout tip
-    body.quadTo(24, 22, 30, 24);
-    body.cubicTo(26, 40, 14, 58, 20, 80);
-    body.quadTo(24, 96, 42, 96);
+    body.moveTo(10, 18);  // spout tip
+    body.quadTo(22, 22, 28, 24);
+    body.cubicTo(24, 40, 12, 58, 18, 80);
+    body.quadTo(22, 96, 40, 96);
     body.lineTo(58, 96);
     body.quadTo(76, 96, 80, 80);
-    body.cubicTo(86, 58, 72, 40, 70, 22);
-    body.lineTo(30, 14);
+    body.cubicTo(86, 58, 72, 40, 72, 22);
+    body.lineTo(28, 13);
     body.closeSubpath();
     FillPath(painter, body, glaze, outline, 2.6);
-    // milk seen in the mouth
-    QPainterPath milk;
-    milk.moveTo(16, 18.5);
-    milk.quadTo(44, 12, 69, 21);
-    milk.quadTo(44, 27, 16, 18.5);
-    FillPath(painter, milk, QColor(0xFF, 0xFB, 0xF0), outline, 1.4);
     painter.save();
     painter.setClipPath(body);
-    painter.fillRect(QRectF(0, 62, 100, 8), band);
-    painter.fillRect(QRectF(0, 74, 100, 3), band);
+    painter.fillRect(QRectF(0, 64, 100, 6), glazeLight);
     painter.restore();
-    FillEllipse(painter, QPointF(34, 50), 3, 8, QColor(0xE3, 0xF2, 0xFD));
+    FillEllipse(painter, QPointF(30, 52), 3.5, 10, glazeLight);
+    // milk filling the mouth, and a drip running down from the spout
+    QPainterPath surface;
+    surface.moveTo(13, 18.5);
+    surface.quadTo(44, 10, 71, 21.5);
+    surface.quadTo(44, 28, 13, 18.5);
+    FillPath(painter, surface, milk, outline, 1.6);
+    QPainterPath drip;
+    drip.moveTo(13, 19);
+    drip.quadTo(20, 22, 24, 25);
+    drip.cubicTo(22, 32, 22, 38, 21, 42);
+    drip.quadTo(18, 47, 16.5, 42);
+    drip.cubicTo(16, 34, 17, 28, 13, 19);
+    drip.closeSubpath();
+    FillPath(painter, drip, milk, milkShade, 1.2);
+}
+
+// A blue dish with a pale stick of butter, a slice cut off, and a knife with butter on its blade:
+// square and soft, nothing like the cheese's wedge with holes.
+void DrawButter(QPainter& painter) {
+    const QColor butter(0xFF, 0xF1, 0xA6), butterTop(0xFF, 0xF8, 0xD2), butterSide(0xF5, 0xDC, 0x78);
+    const QColor butterEdge(0xB8, 0x94, 0x2A), dish(0x42, 0x8B, 0xD8), dishDark(0x16, 0x4F, 0x95);
+    FillEllipse(painter, QPointF(50, 72), 48, 20, dish, dishDark, 2.4);
+    FillEllipse(painter, QPointF(50, 70), 38, 14, QColor(0xE8, 0xF2, 0xFC), dishDark, 1.6);
+    // the stick: front, top and end faces
+    const QPainterPath top = PolygonPath({{18, 48}, {32, 36}, {78, 36}, {64, 48}});
+    const QPainterPath end = PolygonPath({{64, 48}, {78, 36}, {78, 58}, {64, 70}});
+    const QPainterPath front = PolygonPath({{18, 48}, {64, 48}, {64, 70}, {18, 70}});
+    FillPath(painter, end, butterSide, butterEdge, 2);
+    FillPath(painter, top, butterTop, butterEdge, 2);
+    FillPath(painter, front, butter, butterEdge, 2);
+    // the slice that was cut off, lying in front of the stick
+    FillPath(painter, PolygonPath({{70, 74}, {80, 66}, {88, 70}, {78, 78}}), butterTop, butterEdge, 1.8);
+    FillPath(painter, PolygonPath({{70, 74}, {78, 78}, {78, 83}, {70, 79}}), butterSide, butterEdge, 1.8);
+    // a knife resting on the dish with a curl of butter on its blade
+    FillRoundedRect(painter, QRectF(4, 78, 24, 7), 3.5, QColor(0xC6, 0x28, 0x28), QColor(0x7F, 0x10, 0x10), 1.6);
+    QPainterPath blade;
+    blade.moveTo(27, 79);
+    blade.lineTo(58, 80);
+    blade.quadTo(64, 82, 58, 85);
+    blade.lineTo(27, 84);
+    blade.closeSubpath();
+    FillPath(painter, blade, QColor(0xCF, 0xD8, 0xDC), QColor(0x54, 0x6E, 0x7A), 1.6);
+    FillEllipse(painter, QPointF(50, 80), 7, 3.4, butter, butterEdge, 1.4);
 }
 
 }  // namespace resgen::pictures

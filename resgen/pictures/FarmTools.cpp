@@ -16,12 +16,31 @@ void Handle(QPainter& painter, const QPointF& from, const QPointF& to) {
 
 }  // namespace
 
+// A long handle ending in a bent steel neck and a wide, flat blade chopped into the soil of a
+// garden row, with sprouts beside it: a garden hoe as picture books show it.
 void DrawHoe(QPainter& painter) {
-    Handle(painter, QPointF(88, 4), QPointF(46, 76));
-    // the neck bends down to a wide flat blade that chops the soil
-    StrokeLine(painter, QPointF(46, 76), QPointF(34, 70), kSteelDark, 7);
-    FillPath(painter, PolygonPath({{2, 62}, {40, 66}, {38, 97}, {0, 92}}), kSteel, kSteelDark, 2.6);
-    StrokeLine(painter, QPointF(4, 87), QPointF(36, 91), Qt::white, 2);
+    const QColor soil(0x8D, 0x5A, 0x2B), soilDark(0x5D, 0x37, 0x14), leaf(0x66, 0xBB, 0x6A), stalk(0x2E, 0x7D, 0x32);
+    FillEllipse(painter, QPointF(50, 91), 48, 7, soil, soilDark, 2);
+    Handle(painter, QPointF(82, 3), QPointF(52, 64));
+    QPainterPath neck;
+    neck.moveTo(52, 64);
+    neck.quadTo(48, 72, 38, 70);
+    StrokePath(painter, neck, kSteelDark, 6);
+    FillPath(painter, PolygonPath({{8, 70}, {46, 66}, {48, 84}, {6, 88}}), kSteel, kSteelDark, 2.6);
+    StrokeLine(painter, QPointF(12, 74), QPointF(43, 70.5), Qt::white, 2);
+    // the blade's edge is down in the soil it has just loosened
+    QPainterPath mound;
+    mound.moveTo(0, 94);
+    mound.cubicTo(6, 82, 46, 80, 58, 94);
+    mound.closeSubpath();
+    FillPath(painter, mound, soil, soilDark, 2);
+    for (const QPointF& clod : {QPointF(6, 78), QPointF(54, 80), QPointF(60, 86)})
+        FillEllipse(painter, clod, 2.6, 2.2, soil, soilDark, 1.2);
+    for (const QPointF& sprout : {QPointF(74, 88), QPointF(88, 89)}) {
+        StrokeLine(painter, sprout, sprout + QPointF(0, -12), stalk, 2.4);
+        FillEllipse(painter, sprout + QPointF(-4.5, -13), 5, 2.8, leaf, stalk, 1.2);
+        FillEllipse(painter, sprout + QPointF(4.5, -15), 5, 2.8, leaf, stalk, 1.2);
+    }
 }
 
 void DrawRake(QPainter& painter) {

@@ -1,4 +1,6 @@
-// Produce of the garden: a pumpkin, a bunch of radishes, a basket of vegetables and eggs in a nest.
+// Produce of the garden: a pumpkin, a bunch of radishes, a heap of vegetables and eggs in a nest.
+#include <QLinearGradient>
+
 #include "resgen/pictures/Emoji.h"
 #include "resgen/pictures/HandDrawn.h"
 #include "resgen/pictures/Paint.h"
@@ -42,42 +44,58 @@ void DrawPumpkin(QPainter& painter) {
     FillEllipse(painter, QPointF(36, 52), 3, 9, QColor(0xFF, 0xCC, 0x80));
 }
 
+// A bunch of three radishes tied under their big leaves: red bulbs that turn white at the bottom
+// and end in a long thin root, never round cherries on stalks.
 void DrawRadishes(QPainter& painter) {
-    const QColor skin(0xE9, 0x1E, 0x63), skinDark(0x88, 0x0E, 0x4F);
-    for (const auto& [angle, length] : {std::pair{-50.0, 30.0}, {-22.0, 38.0}, {0.0, 40.0}, {22.0, 38.0}, {50.0, 30.0}})
-        Leaf(painter, QPointF(50, 48), length, angle);
-    const QPointF bulbs[] = {{32, 64}, {68, 64}, {50, 70}};
+    const QColor skin(0xE5, 0x1C, 0x5A), skinDark(0x88, 0x0E, 0x4F), root(0xF4, 0xEE, 0xE6);
+    for (const auto& [angle, length] : {std::pair{-58.0, 30.0}, {-30.0, 38.0}, {0.0, 40.0}, {30.0, 38.0}, {58.0, 30.0}})
+        Leaf(painter, QPointF(50, 42), length, angle);
+    const QPointF bulbs[] = {{31, 64}, {69, 64}, {50, 70}};
     for (const QPointF& bulb : bulbs) {
-        StrokeLine(painter, bulb, QPointF(50, 46), kLeafDark, 3);
-        StrokeLine(painter, bulb + QPointF(0, 12), bulb + QPointF(0, 26), QColor(0xE0, 0xD6, 0xC8), 2);
-        FillEllipse(painter, bulb, 15, 14, skin, skinDark, 2.2);
-        // white tip at the bottom, as radishes have
-        QPainterPath tip;
-        tip.moveTo(bulb + QPointF(-8, 8));
-        tip.quadTo(bulb + QPointF(0, 20), bulb + QPointF(8, 8));
-        tip.quadTo(bulb + QPointF(0, 11), bulb + QPointF(-8, 8));
-        FillPath(painter, tip, QColor(0xFC, 0xF4, 0xF6));
-        FillEllipse(painter, bulb + QPointF(-6, -5), 3, 4, QColor(0xF8, 0x9C, 0xBC));
+        StrokeLine(painter, bulb + QPointF(0, -10), QPointF(50, 42), kLeafDark, 4.5);
+        StrokeLine(painter, bulb + QPointF(0, -10), QPointF(50, 42), kLeaf, 2.2);
+    }
+    FillRoundedRect(painter, QRectF(44, 40, 12, 6), 3, QColor(0xF9, 0xA8, 0x25), QColor(0x9E, 0x6B, 0x00), 1.4);
+    for (const QPointF& bulb : bulbs) {
+        QPainterPath tail;
+        tail.moveTo(bulb + QPointF(-3, 10));
+        tail.quadTo(bulb + QPointF(1, 22), bulb + QPointF(-1, 30));
+        tail.quadTo(bulb + QPointF(3, 22), bulb + QPointF(3, 10));
+        FillPath(painter, tail, root, QColor(0xA1, 0x88, 0x7F), 1.2);
+        QPainterPath shape;
+        shape.addEllipse(bulb, 13, 14);
+        QLinearGradient shade(bulb + QPointF(0, -14), bulb + QPointF(0, 14));
+        shade.setColorAt(0, skin);
+        shade.setColorAt(0.55, skin);
+        shade.setColorAt(0.8, QColor(0xFF, 0xE4, 0xEC));
+        shade.setColorAt(1, Qt::white);
+        painter.save();
+        painter.setPen(QPen(skinDark, 2.2));
+        painter.setBrush(shade);
+        painter.drawPath(shape);
+        painter.restore();
+        FillEllipse(painter, bulb + QPointF(-5, -5), 2.6, 4, QColor(0xF8, 0x9C, 0xBC));
     }
 }
 
-void DrawVegetableBasket(QPainter& painter) {
-    DrawEmoji(painter, QRectF(4, 6, 40, 52), QStringLiteral("🥕"));
-    DrawEmoji(painter, QRectF(56, 4, 40, 52), QStringLiteral("🍆"));
-    DrawEmoji(painter, QRectF(28, 14, 44, 44), QStringLiteral("🍅"));
-    DrawEmoji(painter, QRectF(10, 30, 30, 30), QStringLiteral("🫑"));
-    DrawEmoji(painter, QRectF(62, 32, 28, 28), QStringLiteral("🧅"));
+// Vegetables heaped high in a small, low basket: the vegetables are what the card shows.
+void DrawVegetables(QPainter& painter) {
+    DrawEmojis(painter, {{QRectF(2, 2, 48, 48), "🥬"},
+                         {QRectF(52, 0, 46, 50), "🍆"},
+                         {QRectF(24, 14, 48, 48), "🥕"},
+                         {QRectF(6, 38, 38, 38), "🍅"},
+                         {QRectF(58, 38, 36, 36), "🫑"},
+                         {QRectF(34, 44, 32, 32), "🧅"}});
     const QColor wicker(0xC2, 0x7C, 0x3A), wickerDark(0x7A, 0x45, 0x16);
-    const QPainterPath basket = PolygonPath({{6, 54}, {94, 54}, {84, 94}, {16, 94}});
-    FillPath(painter, basket, wicker, wickerDark, 2.4);
+    const QPainterPath basket = PolygonPath({{12, 76}, {88, 76}, {82, 96}, {18, 96}});
+    FillPath(painter, basket, wicker, wickerDark, 2.2);
     painter.save();
     painter.setClipPath(basket);
-    for (qreal y = 62; y < 94; y += 8)
-        StrokeLine(painter, QPointF(0, y), QPointF(100, y), wickerDark, 1.4);
-    for (qreal x = 14; x < 92; x += 10)
-        StrokeLine(painter, QPointF(x, 54), QPointF(x + (50 - x) * 0.12, 94), wickerDark, 1.4);
+    StrokeLine(painter, QPointF(0, 86), QPointF(100, 86), wickerDark, 1.4);
+    for (qreal x = 20; x < 88; x += 10)
+        StrokeLine(painter, QPointF(x, 76), QPointF(x + (50 - x) * 0.1, 96), wickerDark, 1.4);
     painter.restore();
-    FillRoundedRect(painter, QRectF(3, 50, 94, 9), 4.5, QColor(0xD9, 0x95, 0x4E), wickerDark, 2.2);
+    FillRoundedRect(painter, QRectF(9, 72, 82, 7), 3.5, QColor(0xD9, 0x95, 0x4E), wickerDark, 2);
 }
 
 void DrawEggsInNest(QPainter& painter) {

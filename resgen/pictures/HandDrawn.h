@@ -5,6 +5,8 @@
 
 namespace resgen::pictures {
 
+void DrawChicken(QPainter& painter);
+void DrawChipmunk(QPainter& painter);
 void DrawDragonfly(QPainter& painter);
 void DrawGrasshopper(QPainter& painter);
 
@@ -13,6 +15,7 @@ void DrawRake(QPainter& painter);
 void DrawShovel(QPainter& painter);
 void DrawWateringCan(QPainter& painter);
 
+void DrawButter(QPainter& painter);
 void DrawHaybale(QPainter& painter);
 void DrawMilkingStool(QPainter& painter);
 void DrawSackOfGrain(QPainter& painter);
@@ -21,7 +24,10 @@ void DrawScarecrow(QPainter& painter);
 
 void DrawPumpkin(QPainter& painter);
 void DrawRadishes(QPainter& painter);
-void DrawVegetableBasket(QPainter& painter);
+void DrawVegetables(QPainter& painter);
 void DrawEggsInNest(QPainter& painter);
+
+void DrawRainbow(QPainter& painter);
+void DrawSun(QPainter& painter);
 
 }  // namespace resgen::pictures

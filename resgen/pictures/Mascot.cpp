@@ -14,11 +14,7 @@ void Antennae(QPainter& painter) {
         QPainterPath stalk;
         stalk.moveTo(50 + side * 12, 36);
         stalk.quadTo(50 + side * 18, 18, 50 + side * 28, 12);
-        painter.save();
-        painter.setPen(QPen(kFurDark, 3.2, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(stalk);
-        painter.restore();
+        StrokePath(painter, stalk, kFurDark, 3.2);
         FillEllipse(painter, QPointF(50 + side * 28, 11), 6, 6, kTip, QColor(0xAD, 0x1A, 0x5E), 1.6);
         FillEllipse(painter, QPointF(50 + side * 28 - 2, 9), 1.8, 1.8, Qt::white);
     }

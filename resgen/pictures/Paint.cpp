@@ -69,6 +69,14 @@ void StrokeLine(QPainter& painter, const QPointF& from, const QPointF& to, const
     painter.restore();
 }
 
+void StrokePath(QPainter& painter, const QPainterPath& path, const QColor& colour, qreal width) {
+    painter.save();
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
 QPainterPath PolygonPath(const QPolygonF& corners) {
     QPainterPath path;
     for (qsizetype i = 0; i < corners.size(); ++i) {

@@ -27,6 +27,9 @@ void FillEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, c
 
 void StrokeLine(QPainter& painter, const QPointF& from, const QPointF& to, const QColor& colour, qreal width);
 
+// An open line along path, with round ends.
+void StrokePath(QPainter& painter, const QPainterPath& path, const QColor& colour, qreal width);
+
 // The closed outline through these corners in order.
 QPainterPath PolygonPath(const QPolygonF& corners);
 

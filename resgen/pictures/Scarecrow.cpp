@@ -55,14 +55,10 @@ void DrawScarecrow(QPainter& painter) {
     QPainterPath smile;
     smile.moveTo(42, 34);
     smile.quadTo(50, 40, 58, 34);
-    painter.save();
-    painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(smile);
+    StrokePath(painter, smile, ink, 1.6);
     // stitches across the smile, following its curve
     for (const QPointF& stitch : {QPointF(44, 35), QPointF(48, 37), QPointF(52, 37), QPointF(56, 35)})
-        painter.drawLine(stitch - QPointF(0, 1.6), stitch + QPointF(0, 1.6));
-    painter.restore();
+        StrokeLine(painter, stitch - QPointF(0, 1.6), stitch + QPointF(0, 1.6), ink, 1.6);
     // straw hat
     FillEllipse(painter, QPointF(50, 17), 25, 5.5, kStraw, kStrawDark, 2);
     FillRoundedRect(painter, QRectF(38, 2, 24, 16), 6, kStraw, kStrawDark, 2);

@@ -23,11 +23,11 @@ void PaintLandscape(QPainter& painter) {
 }
 
 void PaintAnimals(QPainter& painter) {
-    DrawEmoji(painter, QRectF(330, 470, 110, 110), QStringLiteral("🐄"));
-    DrawEmoji(painter, QRectF(470, 520, 80, 80), QStringLiteral("🐖"));
-    DrawEmoji(painter, QRectF(600, 540, 70, 70), QStringLiteral("🐑"));
-    DrawEmoji(painter, QRectF(700, 570, 50, 50), QStringLiteral("🐥"));
-    DrawEmoji(painter, QRectF(860, 500, 90, 90), QStringLiteral("🐓"));
+    DrawEmojis(painter, {{QRectF(330, 470, 110, 110), "🐄"},
+                         {QRectF(470, 520, 80, 80), "🐖"},
+                         {QRectF(600, 540, 70, 70), "🐑"},
+                         {QRectF(700, 570, 50, 50), "🐥"},
+                         {QRectF(860, 500, 90, 90), "🐓"}});
     DrawZeppik(painter, QRectF(90, 430, 150, 188));
 }
 
