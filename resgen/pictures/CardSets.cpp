@@ -2,6 +2,7 @@
 
 #include "resgen/pictures/Paint.h"
 #include "resgen/pictures/Palette.h"
+#include "resgen/pictures/Scenery.h"
 
 namespace resgen::pictures {
 
@@ -87,11 +88,8 @@ void PaintEmblem(QPainter& painter, const CardSetStyle& style) {
         case CardSet::Numbers: DrawCentredText(painter, QRectF(19, 19, 62, 62), "123", 24, ink); break;
         case CardSet::Alphabet: DrawCentredText(painter, QRectF(19, 19, 62, 62), "ABC", 22, ink); break;
         case CardSet::Animals: FillPath(painter, PawPath(centre + QPointF(0, 2), 34), ink); break;
-        case CardSet::Things: {
-            FillPath(painter, FlowerPath(centre, 38), ink);
-            FillEllipse(painter, centre, 8, 8, palette::Gold());
-            break;
-        }
+        // The farm's things; a barn is none of the faces, so no back looks like a face.
+        case CardSet::Things: PaintBarn(painter, QRectF(29, 27, 42, 42)); break;
     }
 }
 
