@@ -30,12 +30,14 @@ constexpr std::int32_t kSmallPrint = -2;
 constexpr std::int32_t kHeadline = 6;
 
 // The controls in the order they are made, which is also the order their fonts are updated in.
+// The two pictures come first, so every label lies above them: the logo's bottom rows reach into
+// the developer credit's top rows, and the title art's into the title line's.
 constexpr std::array<std::variant<LabelDesign, CanvasDesign>, 9> kControls{{
+    CanvasDesign{"Canvas1", 9, 3, 130, 132, Corvane},
+    CanvasDesign{"Canvas2", 134, 9, 380, 58, CorvaneTitle},
     LabelDesign{"stDevelopedBy", 22, 132, 421, 20, kSmallPrint, false, false, "Developed by ..."},
     LabelDesign{"stIllustratedBy", 22, 149, 421, 20, kSmallPrint, false, false, "Illustrated by ..."},
     LabelDesign{"stCopyright", 22, 276, 492, 33, kSmallPrint, false, true, "Copyright ..."},
-    CanvasDesign{"Canvas1", 9, 3, 130, 132, Corvane},
-    CanvasDesign{"Canvas2", 134, 9, 380, 58, CorvaneTitle},
     LabelDesign{"stTitle", 151, 65, 360, 60, kHeadline, true, true, "Zeppik's Dovoda Riverede Davi version *.*"},
     LabelDesign{"stMusic", 22, 171, 512, 31, kSmallPrint, false, true,
                 "All music in this game was composed and recorded by Corvane, which owns the music files and "

@@ -27,12 +27,16 @@ void DrawCrow(QPainter& painter, const QPointF& at, qreal size) {
 
 }  // namespace
 
+// The About window lays the developer credit over the logo's bottom rows, so the logo keeps
+// clear of them: its lowest rows are plain white like the window behind.
 void PaintMakerLogo(QPainter& painter, const QSize& size) {
+    constexpr qreal kClearRows = 10;
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0 + 4);
-    FillEllipse(painter, centre, 60, 60, QColor(0x5E, 0x35, 0xB1), QColor(0x31, 0x1B, 0x92), 3);
-    StrokeArc(painter, QRectF(centre - QPointF(36, 36), QSizeF(72, 72)), 50, 260, palette::Gold(), 16);
-    DrawCrow(painter, centre + QPointF(-2, -44), 38);
+    const qreal radius = (size.height() - kClearRows) / 2 - 4;
+    const QPointF centre(size.width() / 2.0, 4 + radius);
+    FillEllipse(painter, centre, radius, radius, QColor(0x5E, 0x35, 0xB1), QColor(0x31, 0x1B, 0x92), 3);
+    StrokeArc(painter, QRectF(centre - QPointF(34, 34), QSizeF(68, 68)), 50, 260, palette::Gold(), 15);
+    DrawCrow(painter, centre + QPointF(-2, -40), 36);
 }
 
 void PaintMakerName(QPainter& painter, const QSize& size) {

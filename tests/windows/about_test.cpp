@@ -2,10 +2,13 @@
 // Help and About each keep while "&Begin Again" stays unavailable in front of them.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "framework/Label.h"
+#include "support/ui.h"
 #include "windows/help_about_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"
@@ -55,6 +58,25 @@ TEST_F(AboutTest, OpensWithAnEmptyCanvasWherePictureIsMissing) {
     wAbout& withLogo = ChooseAbout();
     EXPECT_FALSE(withLogo.Canvas1().Backdrop().IsNull());
     EXPECT_TRUE(withLogo.Canvas2().Backdrop().IsNull());
+}
+
+// The label as the window shows it, with whatever lies over or under it.
+QImage LookOf(fw::Label& label) {
+    QWidget* widget = ui::WidgetOf(label);
+    return widget->parentWidget()->grab(widget->geometry()).toImage();
+}
+
+TEST_F(AboutTest, TheLogoLeavesTheDeveloperCreditWhole) {
+    // The logo's canvas reaches into the credit's top rows.
+    if (!fixtures::InFreshProcess()) return;
+    wAbout& bare = ChooseAbout();
+    const QImage withoutLogo = LookOf(bare.stDevelopedBy());
+    bare.Close();
+
+    resources_->CopyFromBuild("Corvane.bmp");
+    wAbout& withLogo = ChooseAbout();
+    ASSERT_FALSE(withLogo.Canvas1().Backdrop().IsNull());
+    EXPECT_TRUE(LookOf(withLogo.stDevelopedBy()) == withoutLogo);
 }
 
 TEST_F(AboutTest, ChoosingAboutAgainOnlyBringsTheOpenWindowForward) {
