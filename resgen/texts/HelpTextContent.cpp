@@ -27,17 +27,17 @@ Zeppik's Dovoda Riverede Davi is a game of pairs. All the cards lie face down; t
 
 Choosing a game
 
-On the title screen there are two picture buttons. The first chooses the card set:
+On the title screen there are seven picture buttons. Four of them choose the card set:
 - Numbers
 - Alphabet
 - Animals
 - Things
 
-The second chooses how hard the game is:
+Two of them choose how hard the game is:
 - Easy: 8 cards, which make 4 pairs.
 - Hard: 16 cards, which make 8 pairs, and a clock runs while you play.
 
-Each button says its choice out loud, so children who cannot read yet can still choose on their own. When everything is ready, press the green "Go!" button to begin.
+Each of these six buttons says its choice out loud, so children who cannot read yet can still choose on their own. The seventh is the green "Go!" button: when everything is ready, press it to begin.
 
 Playing
 
@@ -105,7 +105,7 @@ What age is the game for?
 Children from about three to seven years. Easy games suit the youngest players; hard games, with 16 cards and a clock, are a good challenge for older children and for a parent playing along.
 
 Is the game safe? Does it go online?
-The game never uses the internet. It has no advertising, no in-game purchases and no links that leave the game, and it collects no data of any kind.
+The game never uses the internet. It has no advertising and no in-game purchases, and it collects no data of any kind. The only link is the red web address under this help text: a click on it opens the game's web page in your browser.
 
 What is the clock in hard games for?
 It shows how long the current game has been running. It does not end the game and nobody loses when it runs long; older children like to try to beat their own time.
