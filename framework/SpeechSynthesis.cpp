@@ -5,8 +5,30 @@
 
 #include "framework/Warning.h"
 
+#include <string_view>
+#include <utility>
+
 namespace fw::speech {
 namespace {
+
+// American English, since the words are ("ladybug", Z as "zee"); slower and higher than the adult
+// default (175 words a minute, pitch 50 of 100), with a livelier tune, so a four-year-old follows it.
+constexpr char kVoice[] = "en-us";
+constexpr int kWordsPerMinute = 140;
+constexpr int kPitch = 90;
+constexpr int kPitchRange = 70;
+
+// Texts the synthesiser reads otherwise than meant, and what it must read instead: on its own
+// ",ay" is "aye", the sound of the letter I, where the letter A is meant.
+constexpr std::pair<std::string_view, std::string_view> kRespellings[] = {
+    {",ay", ",A"},
+};
+
+std::string AsMeant(const std::string& text) {
+    for (const auto& [written, meant] : kRespellings)
+        if (text == written) return std::string(meant);
+    return text;
+}
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
     auto* pcm = static_cast<Pcm*>(events->user_data);
@@ -31,9 +53,12 @@ int StartSynthesiser() {
     }
     espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     espeak_SetSynthCallback(CollectSamples);
-    if (espeak_SetVoiceByName("en") != EE_OK) {
-        Warn("speech voice", "the English voice is missing; speaking with the default voice");
+    if (espeak_SetVoiceByName(kVoice) != EE_OK) {
+        Warn("speech voice", "the American English voice is missing; speaking with the default voice");
     }
+    espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
+    espeak_SetParameter(espeakPITCH, kPitch, 0);
+    espeak_SetParameter(espeakRANGE, kPitchRange, 0);
     return espeak_ng_GetSampleRate();
 }
 
@@ -51,13 +76,31 @@ Pcm Synthesise(const std::string& text) {
         return pcm;
     }
     pcm.sampleRate = sampleRate;
-    const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+    const std::string meant = AsMeant(text);
+    const espeak_ERROR result = espeak_Synth(meant.c_str(), meant.size() + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, &pcm);
     if (result != EE_OK) {
         Warn("speech: \"" + text + "\"", "could not be spoken");
         pcm.samples.clear();
     }
     return pcm;
+}
+
+std::string Phonemes(const std::string& text) {
+    std::string phonemes;
+    if (SynthesiserSampleRate() == 0) {
+        return phonemes;
+    }
+    const std::string meant = AsMeant(text);
+    const void* rest = meant.c_str();
+    while (rest != nullptr) {
+        const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (clause == nullptr) break;
+        if (*clause == '\0') continue;
+        if (!phonemes.empty()) phonemes += ' ';
+        phonemes += clause;
+    }
+    return phonemes;
 }
 
 }  // namespace fw::speech

@@ -15,4 +15,8 @@ struct Pcm {
 // (reported once on stderr).
 Pcm Synthesise(const std::string& text);
 
+// What Synthesise says for the text, in the synthesiser's own phoneme mnemonics (clauses
+// separated by spaces); empty when the synthesiser could not start.
+std::string Phonemes(const std::string& text);
+
 }  // namespace fw::speech

@@ -9,13 +9,57 @@
 #include <QTest>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 int SpokenMs(const std::string& text) {
     const fw::speech::Pcm pcm = fw::speech::Synthesise(text);
     return pcm.sampleRate == 0 ? 0 : static_cast<int>(pcm.samples.size() * 1000 / static_cast<std::size_t>(pcm.sampleRate));
+}
+
+// The median pitch of the voiced 40 ms frames, each frame's by the lag of its strongest
+// autocorrelation between 70 and 500 Hz.
+double MedianPitchHz(const fw::speech::Pcm& pcm) {
+    const auto frame = static_cast<std::size_t>(pcm.sampleRate / 25);
+    const std::size_t shortestLag = static_cast<std::size_t>(pcm.sampleRate / 500);
+    const std::size_t longestLag = static_cast<std::size_t>(pcm.sampleRate / 70);
+    const auto at = [&](std::size_t i) { return static_cast<double>(pcm.samples[i]); };
+    std::vector<double> pitches;
+    for (std::size_t start = 0; start + frame + longestLag <= pcm.samples.size(); start += frame / 2) {
+        double energy = 0.0;
+        for (std::size_t i = start; i < start + frame; ++i) energy += at(i) * at(i);
+        if (energy < 1e6 * static_cast<double>(frame)) continue;  // a pause, not a voice
+        double best = 0.0;
+        std::size_t bestLag = 0;
+        for (std::size_t lag = shortestLag; lag <= longestLag; ++lag) {
+            double product = 0.0, shiftedEnergy = 0.0;
+            for (std::size_t i = start; i < start + frame; ++i) {
+                product += at(i) * at(i + lag);
+                shiftedEnergy += at(i + lag) * at(i + lag);
+            }
+            const double correlation = product / std::sqrt(energy * shiftedEnergy);
+            if (correlation > best) std::tie(best, bestLag) = std::pair(correlation, lag);
+        }
+        if (best > 0.7) pitches.push_back(static_cast<double>(pcm.sampleRate) / static_cast<double>(bestLag));
+    }
+    if (pitches.empty()) return 0.0;
+    std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2), pitches.end());
+    return pitches[pitches.size() / 2];
+}
+
+// An adult voice at the synthesiser's default counts to ten in 2.8 s at about 100 Hz; a voice for
+// four-year-olds is slower and higher.
+TEST(SpeechVoiceTest, CountsToTenSlowerAndHigherThanAnAdult) {
+    const fw::speech::Pcm counting = fw::speech::Synthesise("one two three four five six seven eight nine ten");
+    ASSERT_GT(counting.sampleRate, 0);
+    const double seconds = static_cast<double>(counting.samples.size()) / counting.sampleRate;
+    EXPECT_GT(seconds, 3.3);
+    EXPECT_LT(seconds, 4.0);
+    EXPECT_GT(MedianPitchHz(counting), 135.0);
+    EXPECT_LT(MedianPitchHz(counting), 200.0);
 }
 
 class SpeechTest : public testing::Test {

@@ -1,5 +1,7 @@
 // Faces: the table of the four card sets, a turned card's picture and speech, and the developer's
 // reveal of the whole deal.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "assets/Resources.h"
 #include "faces/FaceTable.h"
 #include "framework/Seams.h"
+#include "framework/SpeechSynthesis.h"
 #include "play_fixture.h"
 
 namespace {
@@ -55,6 +58,51 @@ TEST(FaceTable, FindsAFaceOnlyByItsExactValueInItsOwnSet) {
         EXPECT_EQ(face.picture, lookup.picture);
         EXPECT_STREQ(face.word, lookup.word);
     }
+}
+
+// A word as the synthesiser says it, in its phoneme mnemonics; stress marks left out, since a
+// word said alone may or may not be stressed.
+std::string SoundOf(const std::string& word) {
+    std::string sound = fw::speech::Phonemes(word);
+    std::erase_if(sound, [](char mark) { return mark == '\'' || mark == ','; });
+    return sound;
+}
+
+struct Name {
+    const char* name;
+    const char* sound;
+};
+
+// The names of the numbers and of the letters in face-index order, as American English says them.
+const std::map<std::string, std::vector<Name>> kNames{
+    {"numbers",
+     {{"zero", "zi@roU"}, {"one", "wVn"}, {"two", "tu:"}, {"three", "Tri:"}, {"four", "fo@"}, {"five", "faIv"},
+      {"six", "sIks"}, {"seven", "sEv@n"}, {"eight", "eIt"}, {"nine", "naIn"}, {"ten", "tEn"}}},
+    {"alphabet",
+     {{"A", "eI"},   {"B", "bi:"}, {"C", "si:"},  {"D", "di:"}, {"E", "i:"},  {"F", "Ef"},        {"G", "dZi:"},
+      {"H", "eItS"}, {"I", "aI"},  {"J", "dZeI"}, {"K", "keI"}, {"L", "El"},  {"M", "Em"},        {"N", "En"},
+      {"O", "oU"},   {"P", "pi:"}, {"Q", "kju:"}, {"R", "A@"},  {"S", "Es"},  {"T", "ti:"},       {"U", "ju:"},
+      {"V", "vi:"},  {"W", "dVb@Lju:"},           {"X", "Eks"}, {"Y", "waI"}, {"Z", "zi:"}}},
+};
+
+TEST(FaceWords, EachSoundsAsItsNameAndUnlikeTheOthersOfItsSet) {
+    for (const char* set : {"numbers", "alphabet", "animals", "things"}) {
+        const auto names = kNames.find(set);
+        std::map<std::string, std::string> wordBySound;
+        const auto faces = faces::FacesOf(set);
+        for (std::size_t index = 0; index < faces.size(); ++index) {
+            const std::string word = faces[index].word;
+            SCOPED_TRACE(std::string(set) + " \"" + word + "\"");
+            const std::string sound = SoundOf(word);
+            EXPECT_FALSE(sound.empty());
+            if (names != kNames.end()) {
+                EXPECT_EQ(sound, names->second[index].sound) << names->second[index].name;
+            }
+            const auto [same, apart] = wordBySound.emplace(sound, word);
+            EXPECT_TRUE(apart) << "sounds like \"" << same->second << "\"";
+        }
+    }
+    EXPECT_EQ(SoundOf(",el"), "El") << "the second L of a turn";
 }
 
 using FaceDisplayTest = PlayTest;
