@@ -2,6 +2,7 @@
 // when the channel falls silent. The mixer's own finished-callback runs on the audio thread where
 // no Mix_* call is allowed, so the queue is polled from the event loop and from IsSpeaking.
 #include "framework/AudioDevice.h"
+#include "framework/MixLevels.h"
 #include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "framework/SpeechSynthesis.h"
@@ -12,6 +13,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -41,6 +46,15 @@ SpeechQueue& Queue() {
     return *queue;
 }
 
+// Every utterance peaks at the level of speech in the mix, however loud the synthesiser made it.
+void ScaleToSpeechLevel(speech::Pcm& pcm) {
+    int loudest = 0;
+    for (const std::int16_t sample : pcm.samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    if (loudest == 0) return;
+    const double gain = levels::kSpeechPeak * INT16_MAX / loudest;
+    for (std::int16_t& sample : pcm.samples) sample = static_cast<std::int16_t>(std::lround(sample * gain));
+}
+
 std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
     const audio::Format out = audio::OutputFormat();
     SDL_AudioCVT cvt;
@@ -62,10 +76,11 @@ std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
 }
 
 std::unique_ptr<Utterance> Prepare(const std::string& text) {
-    const speech::Pcm spoken = speech::Synthesise(text);
+    speech::Pcm spoken = speech::Synthesise(text);
     if (spoken.samples.empty()) {
         return nullptr;
     }
+    ScaleToSpeechLevel(spoken);
     auto utterance = std::make_unique<Utterance>();
     utterance->pcm = ToMixerFormat(spoken);
     if (utterance->pcm.empty()) {

@@ -1,3 +1,4 @@
+#include "framework/MixLevels.h"
 #include "resgen/audio/Filters.h"
 #include "resgen/audio/Instrument.h"
 #include "resgen/audio/Levels.h"
@@ -10,7 +11,6 @@ namespace resgen {
 namespace {
 
 constexpr double kSeconds = 0.45;  // the game waits for the chime, so it must stay short
-constexpr double kPeak = 0.7;
 
 struct Bell {
     double startSeconds;
@@ -51,7 +51,7 @@ Pcm MakeChime(int sampleRate) {
     for (const Bell& bell : kBells) {
         AddBell(bell, sound);
     }
-    NormalizePeak(sound, kPeak);
+    NormalizePeak(sound, fw::levels::kChimePeak);
     FadeOut(sound, 0.15);
     return sound;
 }

@@ -1,5 +1,6 @@
 // A hen's voice: a buzzing glottal source with wobbly pitch, shaped by three vocal-tract resonances,
 // with noise bursts where the beak closes and opens ("k").
+#include "framework/MixLevels.h"
 #include "resgen/audio/Filters.h"
 #include "resgen/audio/Levels.h"
 #include "resgen/audio/Noise.h"
@@ -13,7 +14,6 @@ namespace resgen {
 namespace {
 
 constexpr double kSeconds = 1.0;
-constexpr double kPeak = 0.8;
 
 struct Syllable {
     double startSeconds;
@@ -92,7 +92,7 @@ Pcm MakeHenCluck(int sampleRate) {
         AddVowel(syllable, noise, sound);
         AddBurst(syllable.startSeconds + syllable.seconds + 0.008, 0.6 * syllable.loudness, noise, sound);
     }
-    NormalizePeak(sound, kPeak);
+    NormalizePeak(sound, fw::levels::kHenPeak);
     FadeOut(sound, 0.03);
     return sound;
 }

@@ -1,5 +1,6 @@
 #include "resgen/audio/Synthesizer.h"
 
+#include "framework/MixLevels.h"
 #include "resgen/audio/Arrangement.h"
 #include "resgen/audio/Levels.h"
 #include "resgen/audio/Reverb.h"
@@ -11,7 +12,8 @@
 namespace resgen {
 namespace {
 
-constexpr double kPeak = 0.84;  // about -1.5 dBFS: room for the encoder's small overshoots
+// Mastered so that, played at the game's volume, a tune peaks at its level in the mix.
+constexpr double kPeak = fw::levels::kTunePeak / fw::levels::kTuneVolume;  // about -11 dBFS
 constexpr double kFadeSeconds = 1.5;
 
 void MixNote(const TimedNote& note, int sampleRate, Pcm& stereo, std::vector<float>& send) {

@@ -78,7 +78,7 @@ TEST_P(Music, IsAScrambledMovieOfOneTrackThatPlaysTheWholeTune) {
 
     const auto pcm = mbs::DecodeFirstAudioTrack(movie, GetParam().file, fw::audio::OutputFormat());
     ASSERT_TRUE(pcm.has_value());
-    EXPECT_GT(Rms(*pcm), 0.05) << "music, not silence";
+    EXPECT_GT(Rms(*pcm), 0.02) << "music, not silence";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, Music,

@@ -1,3 +1,4 @@
+#include "framework/MixLevels.h"
 #include "resgen/Generator.h"
 
 #include <QTemporaryDir>
@@ -49,14 +50,16 @@ struct SoundCase {
     const char* file;
     double shortestSeconds;
     double longestSeconds;
+    double peak;  // of full scale: the sound's level in the mix
 };
 
-TEST(Sounds, AreAudible16BitWavsOfTheirLengthsAndTheSameOnEveryRun) {
+TEST(Sounds, Are16BitWavsOfTheirLengthsAndLevelsAndTheSameOnEveryRun) {
     QTemporaryDir first;
     QTemporaryDir second;
     ASSERT_TRUE(resgen::WriteSounds(first.path().toStdString()));
     ASSERT_TRUE(resgen::WriteSounds(second.path().toStdString()));
-    const SoundCase cases[] = {{"sndRegSuccess.wav", 0.2, 0.5}, {"sndChicken.wav", 0.8, 1.3}};
+    const SoundCase cases[] = {{"sndRegSuccess.wav", 0.2, 0.5, fw::levels::kChimePeak},
+                               {"sndChicken.wav", 0.8, 1.3, fw::levels::kHenPeak}};
     for (const SoundCase& sound : cases) {
         SCOPED_TRACE(sound.file);
         const std::string bytes = ReadAll(std::filesystem::path(first.path().toStdString()) / sound.file);
@@ -68,7 +71,7 @@ TEST(Sounds, AreAudible16BitWavsOfTheirLengthsAndTheSameOnEveryRun) {
         EXPECT_TRUE(wav.sampleRate == 44100 || wav.sampleRate == 22050);
         EXPECT_GE(wav.seconds, sound.shortestSeconds);
         EXPECT_LE(wav.seconds, sound.longestSeconds);
-        EXPECT_GT(wav.peak, 8000) << "loud enough to hear";
+        EXPECT_NEAR(wav.peak / 32767.0, sound.peak, 0.001);
         EXPECT_LT(wav.peak, 32767) << "never clipped";
         EXPECT_EQ(bytes, ReadAll(std::filesystem::path(second.path().toStdString()) / sound.file));
     }

@@ -1,0 +1,70 @@
+#include "support/mix_capture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "framework/AudioDevice.h"
+#include "support/ui.h"
+
+namespace fixtures {
+namespace {
+constexpr int kLoudnessWindowMs = 100;
+constexpr double kFullScale = 32768.0;
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file) {
+    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}, {"SDL_DISKAUDIODELAY", "1"}};
+}
+
+double Dbfs(double fractionOfFullScale) { return 20.0 * std::log10(fractionOfFullScale); }
+
+MixCapture::MixCapture() {
+    const char* file = std::getenv("SDL_DISKAUDIOFILE");
+    file_ = file ? file : "";
+    const fw::audio::Format format = fw::audio::OutputFormat();
+    EXPECT_EQ(format.BytesPerFrame(), 2 * format.channels) << "16-bit samples";
+    bytesPerSecond_ = format.frequency * format.BytesPerFrame();
+    channels_ = format.channels;
+}
+
+std::uint64_t MixCapture::Position() const {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file_, error);
+    return error ? 0 : size;
+}
+
+bool MixCapture::Pass(int ms) const {
+    const std::uint64_t until = Position() + static_cast<std::uint64_t>(bytesPerSecond_) * ms / 1000;
+    return ui::WaitUntil([&] { return Position() >= until; }, ms + 10000);
+}
+
+Levels MixCapture::Measure(std::uint64_t from, std::uint64_t to) const {
+    const auto bytesPerFrame = static_cast<std::uint64_t>(channels_) * sizeof(std::int16_t);
+    from -= from % bytesPerFrame;
+    std::ifstream in(file_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    std::vector<std::int16_t> samples((to - from) / sizeof(std::int16_t));
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    samples.resize(static_cast<std::size_t>(in.gcount()) / sizeof(std::int16_t));
+
+    Levels levels;
+    for (const std::int16_t sample : samples) {
+        const int size = std::abs(static_cast<int>(sample));
+        levels.peak = std::max(levels.peak, size / kFullScale);
+        levels.fullScaleSamples += size >= INT16_MAX;
+    }
+    const std::size_t window = static_cast<std::size_t>(bytesPerSecond_) / sizeof(std::int16_t) * kLoudnessWindowMs / 1000;
+    const std::size_t step = window / 4 / static_cast<std::size_t>(channels_) * static_cast<std::size_t>(channels_);
+    for (std::size_t start = 0; start + window <= samples.size(); start += step) {
+        double energy = 0.0;
+        for (std::size_t i = start; i < start + window; ++i) energy += std::pow(samples[i] / kFullScale, 2);
+        levels.loudness = std::max(levels.loudness, std::sqrt(energy / static_cast<double>(window)));
+    }
+    return levels;
+}
+
+}  // namespace fixtures

@@ -1,0 +1,42 @@
+#pragma once
+// What the mixer played, as SDL's disk driver writes it: the raw mixed output in the mixer's
+// format (16-bit samples). The driver is chosen when the mixer opens, once per process, so a test
+// that listens reruns itself in a child with DiskAudio's environment.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixtures {
+
+// The driver writes the output to file, at about twenty times real time (a 1 ms pause per buffer
+// in place of the buffer's 23 ms), so a minute-long tune plays in a few seconds.
+std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file);
+
+// Fractions of full scale.
+struct Levels {
+    double peak = 0.0;      // the loudest sample
+    double loudness = 0.0;  // the RMS of the loudest 100 ms
+    std::size_t fullScaleSamples = 0;
+};
+
+double Dbfs(double fractionOfFullScale);
+
+// The output of this process's mixer, opened on the disk driver.
+class MixCapture {
+public:
+    MixCapture();
+
+    // Bytes written so far; the driver writes through a buffer, so this trails by a few ms.
+    std::uint64_t Position() const;
+    // Runs the event loop until at least ms more of output has been written.
+    bool Pass(int ms) const;
+    Levels Measure(std::uint64_t from, std::uint64_t to) const;
+
+private:
+    std::string file_;
+    int bytesPerSecond_ = 0;
+    int channels_ = 0;
+};
+
+}  // namespace fixtures
