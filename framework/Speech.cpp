@@ -27,9 +27,10 @@ namespace {
 
 constexpr int kPollMs = 10;
 
-// PCM in the mixer's format and the chunk that plays it; the chunk does not own the bytes.
+// PCM in the mixer's format, which is 16-bit (the device opens so and the mixer keeps it), and the
+// chunk that plays it; the chunk does not own the samples.
 struct Utterance {
-    std::vector<Uint8> pcm;
+    std::vector<std::int16_t> pcm;
     Mix_Chunk chunk{};
 };
 
@@ -46,16 +47,17 @@ SpeechQueue& Queue() {
     return *queue;
 }
 
-// Every utterance peaks at the level of speech in the mix, however loud the synthesiser made it.
-void ScaleToSpeechLevel(speech::Pcm& pcm) {
+// Every utterance peaks at the level of speech in the mix, however loud the synthesiser made it;
+// scaled after the change of rate, whose peaks may lie between the synthesiser's samples.
+void ScaleToSpeechLevel(std::vector<std::int16_t>& pcm) {
     int loudest = 0;
-    for (const std::int16_t sample : pcm.samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    for (const std::int16_t sample : pcm) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
     if (loudest == 0) return;
     const double gain = levels::kSpeechPeak * INT16_MAX / loudest;
-    for (std::int16_t& sample : pcm.samples) sample = static_cast<std::int16_t>(std::lround(sample * gain));
+    for (std::int16_t& sample : pcm) sample = static_cast<std::int16_t>(std::lround(sample * gain));
 }
 
-std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
+std::vector<std::int16_t> ToMixerFormat(const speech::Pcm& pcm) {
     const audio::Format out = audio::OutputFormat();
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, out.sdlFormat,
@@ -64,30 +66,30 @@ std::vector<Uint8> ToMixerFormat(const speech::Pcm& pcm) {
         return {};
     }
     cvt.len = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
-    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+    std::vector<std::int16_t> buffer(pcm.samples.size() * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(buffer.data(), pcm.samples.data(), static_cast<std::size_t>(cvt.len));
-    cvt.buf = buffer.data();
+    cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
     if (SDL_ConvertAudio(&cvt) != 0) {
         Warn("speech output", std::string("conversion for the mixer failed: ") + SDL_GetError());
         return {};
     }
-    buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    buffer.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
     return buffer;
 }
 
 std::unique_ptr<Utterance> Prepare(const std::string& text) {
-    speech::Pcm spoken = speech::Synthesise(text);
+    const speech::Pcm spoken = speech::Synthesise(text);
     if (spoken.samples.empty()) {
         return nullptr;
     }
-    ScaleToSpeechLevel(spoken);
     auto utterance = std::make_unique<Utterance>();
     utterance->pcm = ToMixerFormat(spoken);
     if (utterance->pcm.empty()) {
         return nullptr;
     }
-    utterance->chunk.abuf = utterance->pcm.data();
-    utterance->chunk.alen = static_cast<Uint32>(utterance->pcm.size());
+    ScaleToSpeechLevel(utterance->pcm);
+    utterance->chunk.abuf = reinterpret_cast<Uint8*>(utterance->pcm.data());
+    utterance->chunk.alen = static_cast<Uint32>(utterance->pcm.size() * sizeof(std::int16_t));
     utterance->chunk.volume = MIX_MAX_VOLUME;
     return utterance;
 }

@@ -10,6 +10,7 @@
 #include "board/MusicFile.h"
 #include "faces/FaceTable.h"
 #include "framework/AudioDevice.h"
+#include "framework/MixLevels.h"
 #include "framework/Sound.h"
 #include "play_fixture.h"
 #include "support/child_process.h"
@@ -21,9 +22,21 @@ namespace {
 using fixtures::Dbfs;
 using fixtures::Levels;
 
-constexpr double kHighestPeakDbfs = -1.0;
+constexpr double kHighestPeak = 0.891;  // -1 dBFS
 constexpr double kChimeUnderWordsDb = 6.0;
 constexpr int kLongestSoundMs = 90000;
+
+// Each sound is measured alone against its level in the plan, with this much room over it. The
+// plan's levels with that room add up to no more than the highest peak: whenever a word, the
+// chime, the hen and a tune start, together they cannot clip.
+constexpr double kRoom = 1.012;  // 0.1 dB, for rounding
+static_assert((fw::levels::kSpeechPeak + fw::levels::kChimePeak + fw::levels::kHenPeak + fw::levels::kTunePeak) * kRoom <=
+              kHighestPeak);
+
+void ExpectAtLevel(const Levels& levels, double plannedPeak) {
+    EXPECT_LE(levels.peak, plannedPeak * kRoom) << Dbfs(levels.peak) << " dBFS";
+    EXPECT_GT(levels.peak, plannedPeak / 2) << Dbfs(levels.peak) << " dBFS";
+}
 
 bool Silent() { return !fw::IsSpeaking(); }
 
@@ -61,55 +74,54 @@ protected:
     }
 };
 
-// Every sound at its loudest through the mixer: a word of each face, the chime, the hen and each
-// tune at the game's volume, one at a time. Their peaks added up are the loudest they could ever
-// sound together, whenever they start.
-TEST_F(MixLevelsTest, NothingThatCanPlayTogetherCanClipAndTheChimeStaysUnderEveryWord) {
+TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUnderEveryWord) {
     if (!fixtures::InChildProcess()) return ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
-
-    struct Word {
-        std::string text;
-        Levels levels;
-    };
-    std::vector<Word> words;
-    for (const char* set : {"numbers", "alphabet", "animals", "things"}) {
-        for (const faces::Face& face : faces::FacesOf(set)) {
-            words.push_back({face.word, LevelsOf(mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking)});
-        }
-    }
     const fw::Sound chimeSound = sndRegSuccess();
     const Levels chime = LevelsOf(mix, [&] { chimeSound.Play(); }, [&] { return chimeSound.IsPlaying(); });
+    ExpectAtLevel(chime, fw::levels::kChimePeak);
     const fw::Sound henSound = sndChicken();
-    const Levels hen = LevelsOf(mix, [&] { henSound.Play(); }, [&] { return henSound.IsPlaying(); });
-    double tunePeak = 0.0;
-    for (const char* file : {"sndOpening-Converted.mov", "sndSlow-Converted.mov", "sndFast-Converted.mov"}) {
-        mbs::Movie movie;
-        std::string bytes;
-        const Levels tune = LevelsOf(
-            mix, [&] { ASSERT_TRUE(PlayMusicFile(file, movie, bytes)); }, [&] { return movie.IsPlaying(); });
-        EXPECT_GT(tune.peak, 0.0) << file << " was heard";
-        tunePeak = std::max(tunePeak, tune.peak);
-    }
+    ExpectAtLevel(LevelsOf(mix, [&] { henSound.Play(); }, [&] { return henSound.IsPlaying(); }), fw::levels::kHenPeak);
 
-    double speechPeak = 0.0;
-    for (const Word& word : words) {
-        SCOPED_TRACE(word.text);
-        EXPECT_GT(word.levels.peak, 0.0) << "was heard";
-        EXPECT_LE(Dbfs(chime.peak), Dbfs(word.levels.peak) - kChimeUnderWordsDb);
-        EXPECT_LE(Dbfs(chime.loudness), Dbfs(word.levels.loudness) - kChimeUnderWordsDb);
-        speechPeak = std::max(speechPeak, word.levels.peak);
+    for (const char* set : {"numbers", "alphabet", "animals", "things"}) {
+        for (const faces::Face& face : faces::FacesOf(set)) {
+            SCOPED_TRACE(face.word);
+            const Levels word = LevelsOf(mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking);
+            ExpectAtLevel(word, fw::levels::kSpeechPeak);
+            EXPECT_LE(Dbfs(chime.peak), Dbfs(word.peak) - kChimeUnderWordsDb);
+            EXPECT_LE(Dbfs(chime.loudness), Dbfs(word.loudness) - kChimeUnderWordsDb)
+                << "the chime's loudest 100 ms against the word's";
+        }
     }
-    EXPECT_LE(Dbfs(speechPeak + chime.peak + hen.peak + tunePeak), kHighestPeakDbfs)
-        << "peaks in dBFS: words " << Dbfs(speechPeak) << ", chime " << Dbfs(chime.peak) << ", hen "
-        << Dbfs(hen.peak) << ", tunes " << Dbfs(tunePeak);
 }
+
+// Each tune in a child of its own, so the three play side by side.
+class TuneLevelTest : public MixLevelsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevel) {
+    if (!fixtures::InChildProcess()) return ListenInChild();
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    mbs::Movie movie;
+    std::string bytes;
+    ExpectAtLevel(LevelsOf(
+                      mix, [&] { ASSERT_TRUE(PlayMusicFile(GetParam(), movie, bytes)); },
+                      [&] { return movie.IsPlaying(); }),
+                  fw::levels::kTunePeak);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
+                         testing::Values("sndOpening-Converted.mov", "sndSlow-Converted.mov", "sndFast-Converted.mov"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string file = info.param;
+                             return file.substr(3, file.find('-') - 3);
+                         });
 
 // The game as a child plays it with music and sounds on, from the title screen's choices through
 // every pair, each missed once first, to the play-again sign. The audio runs faster than real
-// time, so the game covers about the first half of the board's tune; the test above covers the
-// rest of the tune, and every other alignment.
+// time, so the game covers about the first half of the board's tune; the tests above cover the
+// whole tunes, and every alignment of the sounds.
 TEST_F(MixLevelsTest, AWholeGameWithMusicAndSoundsOnNeverClips) {
     if (!fixtures::InChildProcess()) return ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
@@ -144,7 +156,7 @@ TEST_F(MixLevelsTest, AWholeGameWithMusicAndSoundsOnNeverClips) {
 
     const Levels game = mix.Measure(0, mix.Position());
     EXPECT_EQ(game.fullScaleSamples, 0u);
-    EXPECT_LE(Dbfs(game.peak), kHighestPeakDbfs);
+    EXPECT_LE(game.peak, kHighestPeak) << Dbfs(game.peak) << " dBFS";
     EXPECT_GT(game.peak, 0.0) << "the game was heard";
 }
 
