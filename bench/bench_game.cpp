@@ -26,6 +26,7 @@
 #include "framework/Sound.h"
 #include "moviekit/Movie.h"
 #include "title/wSplash.h"
+#include "tune_timing.h"
 
 namespace {
 
@@ -240,5 +241,53 @@ void HardGamesInOneRunPeakRss(benchmark::State& state) {
     }
 }
 BENCHMARK(HardGamesInOneRunPeakRss)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The music tick with a request pending, on the shipped tunes: the time the tick blocks the event
+// loop (the file read, descrambled and opened as a movie) and the time from the tick until the
+// tune's first samples reach the mixer. 0: the title screen, 1: an easy board, 2: a hard board.
+// Sound effects are off, so only the tune plays.
+void MusicTick(benchmark::State& state) {
+    static const char* const kPlaces[] = {"title screen", "easy board", "hard board"};
+    const auto place = state.range(0);
+    state.SetLabel(kPlaces[place]);
+    GameRun run(true);
+    mGlobals::bSoundOn = false;
+    std::function<void()> tick;
+    std::function<void()> forgetTheTune;
+    if (place == 0) {
+        wSplash& title = wSplash::Instance();
+        tick = [&title] { title.tmrBackgroundMusic_Action(title.tmrBackgroundMusic()); };
+        forgetTheTune = [&title] {
+            title.movOpening = mbs::Movie();
+            mGlobals::bMovOpeningIsPlaying = false;
+        };
+    } else {
+        wMain& board = run.Begin("numbers", false);
+        mGlobals::sSkill = place == 1 ? "easy" : "hard";
+        tick = [&board] { board.tmrBackgroundMusic_Action(board.tmrBackgroundMusic()); };
+        forgetTheTune = [&board] {
+            board.movSlow = board.movFast = mbs::Movie();
+            mGlobals::bMovSlowIsPlaying = mGlobals::bMovFastIsPlaying = false;
+        };
+    }
+    if (run.Failed(state)) return;
+    tunes::Recorder recorder(state);
+    for (auto _ : state) {
+        forgetTheTune();
+        tunes::WaitForSilence();
+        mGlobals::bRestartMusic = true;
+        const auto start = tunes::Clock::now();
+        tick();
+        const double blockedMs = tunes::MsSince(start);
+        const double soundedMs = tunes::MsUntilAChannelPlays(start);
+        if (mGlobals::bRestartMusic || soundedMs < 0) {
+            state.SkipWithError("the tick started no tune");
+            return;
+        }
+        recorder.Add(blockedMs, soundedMs);
+    }
+    forgetTheTune();
+}
+BENCHMARK(MusicTick)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
