@@ -1,10 +1,10 @@
 #include "moviekit/AudioDecoder.h"
 
-#include "moviekit/FfmpegHandles.h"
-
-#include "moviekit/MemoryInput.h"
-#include "moviekit/Resampler.h"
 #include "framework/Warning.h"
+#include "moviekit/AudioTrack.h"
+#include "moviekit/FfmpegHandles.h"
+#include "moviekit/PcmStream.h"
+#include "moviekit/Resampler.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -12,46 +12,10 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <memory>
-
 namespace mbs {
 namespace {
 
-// Music is a few minutes long; anything decoding to more is not a tune worth holding in memory.
-constexpr int kMaxSeconds = 15 * 60;
-
-struct FormatCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using ffmpeg::CodecPtr;
-
-const AVInputFormat* MovieFormat() { return av_find_input_format("mov"); }
-
-// The demuxer is fixed to movies: the bytes name no other format or file to open.
-FormatPtr OpenContainer(const MemoryInput& input) {
-    AVFormatContext* context = avformat_alloc_context();
-    if (context == nullptr || input.Context() == nullptr) {
-        avformat_free_context(context);
-        return nullptr;
-    }
-    context->pb = input.Context();
-    context->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (avformat_open_input(&context, nullptr, MovieFormat(), nullptr) < 0) {
-        return nullptr;  // avformat_open_input frees the context on failure
-    }
-    return FormatPtr(context);
-}
-
-int FirstDecodableAudioStream(const AVFormatContext& container) {
-    for (unsigned i = 0; i < container.nb_streams; ++i) {
-        const AVCodecParameters* parameters = container.streams[i]->codecpar;
-        if (parameters->codec_type == AVMEDIA_TYPE_AUDIO && avcodec_find_decoder(parameters->codec_id) != nullptr) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 CodecPtr OpenDecoder(const AVStream& stream) {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
@@ -63,90 +27,86 @@ CodecPtr OpenDecoder(const AVStream& stream) {
     return decoder;
 }
 
-// Decodes one packet (null to drain) and appends its sound; damaged packets are skipped.
-bool DecodePacket(AVCodecContext& decoder, const AVPacket* packet, AVFrame& frame, Resampler& resampler,
-                  std::vector<std::uint8_t>& pcm) {
-    if (avcodec_send_packet(&decoder, packet) < 0) {
-        return true;
-    }
-    while (avcodec_receive_frame(&decoder, &frame) >= 0) {
-        const bool appended = resampler.Append(frame, pcm);
-        av_frame_unref(&frame);
-        if (!appended) {
-            return false;
-        }
-    }
-    return true;
-}
-
 class TrackDecoder {
 public:
-    TrackDecoder(AVFormatContext& container, int stream, CodecPtr decoder, const fw::audio::Format& out)
-        : container_(container), stream_(stream), decoder_(std::move(decoder)), resampler_(out),
-          maxBytes_(static_cast<std::size_t>(out.frequency) * static_cast<std::size_t>(out.BytesPerFrame()) * kMaxSeconds) {}
+    TrackDecoder(AudioTrack& track, CodecPtr decoder, const fw::audio::Format& format, PcmStream& out,
+                 const std::function<void()>& firstSamples)
+        : track_(track), decoder_(std::move(decoder)), resampler_(format), out_(out), firstSamples_(firstSamples) {}
 
-    // Empty when the track gave no sound or turned out too long.
-    std::vector<std::uint8_t> DecodeAll() {
+    void DecodeAll(const std::atomic<bool>& cancelled) {
         ffmpeg::PacketPtr packet(av_packet_alloc());
         ffmpeg::FramePtr frame(av_frame_alloc());
         if (!packet || !frame) {
-            return {};
+            return;
         }
-        while (av_read_frame(&container_, packet.get()) >= 0) {
-            const bool ours = packet->stream_index == stream_;
-            const bool ok = !ours || DecodePacket(*decoder_, packet.get(), *frame, resampler_, pcm_);
+        const int stream = track_.Stream().index;
+        while (!cancelled.load(std::memory_order_relaxed) && !out_.Full() &&
+               av_read_frame(&track_.Container(), packet.get()) >= 0) {
+            const bool ok = packet->stream_index != stream || DecodePacket(packet.get(), *frame);
             av_packet_unref(packet.get());
-            if (!ok || pcm_.size() > maxBytes_) {
-                return {};
+            if (!ok) {
+                return;
             }
         }
-        DecodePacket(*decoder_, nullptr, *frame, resampler_, pcm_);
-        resampler_.Flush(pcm_);
-        return pcm_.size() > maxBytes_ ? std::vector<std::uint8_t>() : std::move(pcm_);
+        if (!cancelled.load(std::memory_order_relaxed)) {
+            DecodePacket(nullptr, *frame);
+            Publish(resampler_.Flush(out_.Room()));
+        }
     }
 
 private:
-    AVFormatContext& container_;
-    int stream_;
+    // Decodes one packet (null to drain) into the stream; damaged packets are skipped. False when
+    // the sound cannot be converted at all.
+    bool DecodePacket(const AVPacket* packet, AVFrame& frame) {
+        if (avcodec_send_packet(decoder_.get(), packet) < 0) {
+            return true;
+        }
+        while (avcodec_receive_frame(decoder_.get(), &frame) >= 0) {
+            const std::optional<std::size_t> written = resampler_.Append(frame, out_.Room());
+            av_frame_unref(&frame);
+            if (!written) {
+                return false;
+            }
+            Publish(*written);
+        }
+        return true;
+    }
+
+    void Publish(std::size_t bytes) {
+        if (bytes == 0) {
+            return;
+        }
+        const bool first = out_.Published() == 0;
+        out_.Publish(bytes);
+        if (first) {
+            firstSamples_();
+        }
+    }
+
+    AudioTrack& track_;
     CodecPtr decoder_;
     Resampler resampler_;
-    std::size_t maxBytes_;
-    std::vector<std::uint8_t> pcm_;
+    PcmStream& out_;
+    const std::function<void()>& firstSamples_;
 };
-
-std::optional<std::vector<std::uint8_t>> Reject(const std::string& name, const char* reason) {
-    fw::Warn(name, std::string("the tune was not opened: ") + reason);
-    return std::nullopt;
-}
 
 }  // namespace
 
 bool PrepareDecoder(const fw::audio::Format& out) {
     av_log_set_level(AV_LOG_QUIET);
-    return MovieFormat() != nullptr && avcodec_find_decoder(AV_CODEC_ID_AAC) != nullptr &&
-           SampleFormatFor(out) != AV_SAMPLE_FMT_NONE && out.frequency > 0 && out.channels > 0;
+    return avcodec_find_decoder(AV_CODEC_ID_AAC) != nullptr && avcodec_find_decoder(AV_CODEC_ID_PCM_S16LE) != nullptr &&
+           av_find_input_format("mov") != nullptr && SampleFormatFor(out) != AV_SAMPLE_FMT_NONE &&
+           out.frequency > 0 && out.channels > 0;
 }
 
-std::optional<std::vector<std::uint8_t>> DecodeFirstAudioTrack(std::string_view bytes, const std::string& name,
-                                                               const fw::audio::Format& out) {
-    const MemoryInput input(bytes);
-    FormatPtr container = OpenContainer(input);
-    if (!container) {
-        return Reject(name, "not a movie");
+void DecodeTrack(AudioTrack& track, const fw::audio::Format& format, PcmStream& out,
+                 const std::atomic<bool>& cancelled, const std::function<void()>& firstSamples) {
+    if (CodecPtr decoder = OpenDecoder(track.Stream())) {
+        TrackDecoder(track, std::move(decoder), format, out, firstSamples).DecodeAll(cancelled);
     }
-    const int stream = FirstDecodableAudioStream(*container);
-    if (stream < 0) {
-        return Reject(name, "no sound track it can play");
+    if (out.Published() == 0 && !cancelled.load(std::memory_order_relaxed)) {
+        fw::Warn(track.Name(), "the tune stays silent: its sound track holds nothing that can be decoded");
     }
-    CodecPtr decoder = OpenDecoder(*container->streams[stream]);
-    if (!decoder) {
-        return Reject(name, "its sound track cannot be decoded");
-    }
-    std::vector<std::uint8_t> pcm = TrackDecoder(*container, stream, std::move(decoder), out).DecodeAll();
-    if (pcm.empty()) {
-        return Reject(name, "its sound track is empty, damaged or too long");
-    }
-    return pcm;
 }
 
 }  // namespace mbs

@@ -1,21 +1,22 @@
 #pragma once
-// A movie file's sound, decoded whole from memory into the mixer's output format.
+// A tune's sound track decoded into the mixer's output format, on the thread that calls it.
 #include "framework/AudioDevice.h"
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <atomic>
+#include <functional>
 
 namespace mbs {
+
+class AudioTrack;
+class PcmStream;
 
 // Quiets the decoder library's own logging and checks that it can decode movies for the mixer.
 bool PrepareDecoder(const fw::audio::Format& out);
 
-// The first audio track of the movie in bytes; nullopt, with one line on stderr naming the movie,
-// when the bytes hold no playable sound.
-std::optional<std::vector<std::uint8_t>> DecodeFirstAudioTrack(std::string_view bytes, const std::string& name,
-                                                               const fw::audio::Format& out);
+// Fills out from the track until the track ends, out is full or cancelled turns true, publishing
+// as it goes; firstSamples is called once, when the first sound has been published. Says once, on
+// stderr, when the track gives no sound at all.
+void DecodeTrack(AudioTrack& track, const fw::audio::Format& format, PcmStream& out,
+                 const std::atomic<bool>& cancelled, const std::function<void()>& firstSamples);
 
 }  // namespace mbs

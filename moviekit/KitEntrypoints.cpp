@@ -1,6 +1,6 @@
 // The kit's side of the binding: its five functions, found by their declaration texts.
 #include "framework/AudioDevice.h"
-#include "moviekit/AudioDecoder.h"
+#include "moviekit/AudioTrack.h"
 #include "moviekit/EntryTable.h"
 #include "moviekit/MoviePlayback.h"
 #include "moviekit/Scramble.h"
@@ -13,14 +13,26 @@ namespace {
 // Larger music files count as missing.
 constexpr std::size_t kMaxMovieBytes = 64u << 20;
 
+Movie Refuse(const std::string& name, const std::string& reason) {
+    fw::Warn(name, "the tune was not opened: " + reason);
+    return Movie();
+}
+
+// Checks the movie on the caller's thread; its sound is decoded on a thread of the movie's own.
 Movie OpenMovie(const std::string& data, const std::string& name, const std::string& /*mime*/) {
     if (data.size() > kMaxMovieBytes) {
-        fw::Warn(name, "the tune was not opened: " + std::to_string(data.size()) + " bytes is over the " +
-                           std::to_string(kMaxMovieBytes) + "-byte limit");
+        return Refuse(name, std::to_string(data.size()) + " bytes is over the " + std::to_string(kMaxMovieBytes) +
+                                "-byte limit");
+    }
+    std::unique_ptr<AudioTrack> track = AudioTrack::Open(data, name);
+    if (!track) {
         return Movie();
     }
-    std::optional<std::vector<std::uint8_t>> pcm = DecodeFirstAudioTrack(data, name, fw::audio::OutputFormat());
-    return pcm ? Movie(std::make_shared<MoviePlayback>(std::move(*pcm))) : Movie();
+    try {
+        return Movie(std::make_shared<MoviePlayback>(std::move(track), fw::audio::OutputFormat()));
+    } catch (const std::exception& error) {  // no memory or no thread left for it
+        return Refuse(name, error.what());
+    }
 }
 
 void Play(MoviePlayback& movie) { movie.Play(); }

@@ -25,8 +25,6 @@ AVChannelLayout InputLayout(const AVFrame& frame) {
 
 int SampleFormatFor(const fw::audio::Format& format) {
     switch (format.sdlFormat) {
-    case AUDIO_U8:
-        return AV_SAMPLE_FMT_U8;
     case AUDIO_S16SYS:
         return AV_SAMPLE_FMT_S16;
     case AUDIO_S32SYS:
@@ -42,21 +40,19 @@ Resampler::Resampler(const fw::audio::Format& out) : out_(out) {}
 
 Resampler::~Resampler() { swr_free(&swr_); }
 
-bool Resampler::Append(const AVFrame& frame, std::vector<std::uint8_t>& pcm) {
+std::optional<std::size_t> Resampler::Append(const AVFrame& frame, std::span<std::uint8_t> out) {
     if (swr_ == nullptr) {
         if (!Configure(frame)) {
-            return false;
+            return std::nullopt;
         }
     } else if (!MatchesInput(frame)) {
-        return true;
+        return 0;
     }
-    return Convert(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples, pcm);
+    return Convert(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples, out);
 }
 
-void Resampler::Flush(std::vector<std::uint8_t>& pcm) {
-    if (swr_ != nullptr) {
-        Convert(nullptr, 0, pcm);
-    }
+std::size_t Resampler::Flush(std::span<std::uint8_t> out) {
+    return swr_ != nullptr ? Convert(nullptr, 0, out).value_or(0) : 0;
 }
 
 bool Resampler::Configure(const AVFrame& frame) {
@@ -86,18 +82,25 @@ bool Resampler::MatchesInput(const AVFrame& frame) const {
            frame.ch_layout.nb_channels == inputChannels_;
 }
 
-bool Resampler::Convert(const std::uint8_t** input, int inputSamples, std::vector<std::uint8_t>& pcm) {
-    const int capacity = swr_get_out_samples(swr_, inputSamples);
-    if (capacity < 0) {
-        return false;
+// The output is bounded by the room given, whatever the frame claims to hold.
+std::optional<std::size_t> Resampler::Convert(const std::uint8_t** input, int inputSamples,
+                                              std::span<std::uint8_t> out) {
+    const int wanted = swr_get_out_samples(swr_, inputSamples);
+    if (wanted < 0) {
+        return std::nullopt;
     }
     const std::size_t bytesPerFrame = static_cast<std::size_t>(out_.BytesPerFrame());
-    const std::size_t start = pcm.size();
-    pcm.resize(start + static_cast<std::size_t>(capacity) * bytesPerFrame);
-    std::uint8_t* output = pcm.data() + start;
-    const int converted = swr_convert(swr_, &output, capacity, input, inputSamples);
-    pcm.resize(start + static_cast<std::size_t>(std::max(converted, 0)) * bytesPerFrame);
-    return converted >= 0;
+    const std::size_t room = out.size() / bytesPerFrame;
+    if (room == 0) {
+        return 0;
+    }
+    std::uint8_t* output = out.data();
+    const int count = static_cast<int>(std::min(static_cast<std::size_t>(wanted), room));
+    const int converted = swr_convert(swr_, &output, count, input, inputSamples);
+    if (converted < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(converted) * bytesPerFrame;
 }
 
 }  // namespace mbs

@@ -3,16 +3,18 @@
 // later frames in another format (seen only in damaged files) are dropped.
 #include "framework/AudioDevice.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
+#include <optional>
+#include <span>
 
 struct AVFrame;
 struct SwrContext;
 
 namespace mbs {
 
-// The FFmpeg sample format that matches the mixer's SDL format, or -1 (AV_SAMPLE_FMT_NONE).
+// The FFmpeg sample format that matches the mixer's SDL format, or -1 (AV_SAMPLE_FMT_NONE). Only
+// signed formats, whose silence is zero.
 int SampleFormatFor(const fw::audio::Format& format);
 
 class Resampler {
@@ -22,15 +24,16 @@ public:
     Resampler(const Resampler&) = delete;
     Resampler& operator=(const Resampler&) = delete;
 
-    // False when the frame cannot be converted at all.
-    bool Append(const AVFrame& frame, std::vector<std::uint8_t>& pcm);
-    // Adds what the resampler still holds.
-    void Flush(std::vector<std::uint8_t>& pcm);
+    // Converts the frame into out, never past its end: the bytes written, or nullopt when the frame
+    // cannot be converted at all. What does not fit stays behind and is dropped.
+    std::optional<std::size_t> Append(const AVFrame& frame, std::span<std::uint8_t> out);
+    // Writes what the resampler still holds, as far as it fits.
+    std::size_t Flush(std::span<std::uint8_t> out);
 
 private:
     bool Configure(const AVFrame& frame);
     bool MatchesInput(const AVFrame& frame) const;
-    bool Convert(const std::uint8_t** input, int inputSamples, std::vector<std::uint8_t>& pcm);
+    std::optional<std::size_t> Convert(const std::uint8_t** input, int inputSamples, std::span<std::uint8_t> out);
 
     fw::audio::Format out_;
     SwrContext* swr_ = nullptr;

@@ -1,15 +1,32 @@
 #include "framework/Warning.h"
+#include "moviekit/FfmpegHandles.h"
 #include "moviekit/Movie.h"
+#include "moviekit/Resampler.h"
+#include "moviekit/Seams.h"
 #include "support/media_fixtures.h"
 #include "support/playback.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <SDL_mixer.h>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <random>
 #include <set>
+#include <tuple>
+#include <vector>
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/frame.h>
+}
 
 namespace fixtures {
 void PrintTo(const Track& track, std::ostream* out) {
@@ -24,6 +41,31 @@ using fixtures::Codec;
 using fixtures::Track;
 
 constexpr char kKey[] = "Zq8#mL2";
+
+// The movie with the bytes from offset on, counted from where the landmark (an atom's or a
+// codec's name) first appears, overwritten: a movie damaged or crafted in one field.
+std::string Patched(std::string movie, const std::string& landmark, std::size_t offset, const std::string& bytes) {
+    const std::size_t at = movie.find(landmark);
+    EXPECT_NE(at, std::string::npos) << landmark;
+    return at == std::string::npos ? movie : movie.replace(at + offset, bytes.size(), bytes);
+}
+
+std::string BigEndian32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// A track's stated length in its own time units sits 20 bytes into its media header.
+std::string WithStatedLength(const std::string& movie, std::uint32_t units) {
+    return Patched(movie, "mdhd", 20, BigEndian32(units));
+}
+
+int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+int ThreadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
 
 class MovieKitTest : public testing::Test {
 protected:
@@ -136,6 +178,113 @@ TEST_F(MovieKitTest, InputsThatHoldNoMovieOpenNothingAndSaySo) {
         const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_NE(messages.find("tune.mov"), std::string::npos) << messages;
     }
+}
+
+// What a header states is checked before anything is decoded: each of these once cost seconds of
+// CPU and up to gigabytes, at every music tick.
+TEST_F(MovieKitTest, TracksNoTuneCanBeAreRefusedByWhatTheirHeaderStates) {
+    const std::string pcm = fixtures::MakeMovie({{Codec::Pcm, 300}});
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"a 2 Hz track", fixtures::MakeMovie({{Codec::Pcm, 10000, 2, 1}}), "sample rate of 2 Hz"},
+        {"a 1.36 GHz track", fixtures::MakeMovie({{Codec::Pcm, 1, 1360000000, 1}}), "sample rate of 1360000000 Hz"},
+        {"a 16-minute tune", fixtures::MakeMovie({{Codec::Pcm, 16 * 60 * 1000, 8000, 1}}), "lasts 960 s"},
+        {"three channels", fixtures::MakeMovie({{Codec::Pcm, 300, 44100, 3}}), "3 sound channels"},
+        {"big-endian PCM", Patched(pcm, "sowt", 0, "twos"), "no AAC or 16-bit PCM sound track"},
+        {"no stated length", WithStatedLength(pcm, 0), "states no length"},
+    };
+    for (const auto& [label, bytes, reason] : cases) {
+        SCOPED_TRACE(label);
+        fw::ForgetWarnings();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Open(bytes).IsNull());
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LinesOf(messages), 1) << messages;
+        EXPECT_NE(messages.find("matchgame: tune.mov: the tune was not opened: "), std::string::npos) << messages;
+        EXPECT_NE(messages.find(reason), std::string::npos) << messages;
+    }
+}
+
+TEST_F(MovieKitTest, ATrackHoldingMoreSoundThanItStatesPlaysWhatItStates) {
+    mbs::Movie movie = Open(WithStatedLength(fixtures::MakeMovie({{Codec::Pcm, 2000}}), 44100 / 2));
+    ASSERT_FALSE(movie.IsNull());
+    EXPECT_NEAR(movie.DurationMs(), 500, 1);
+    movie.PlayMBS();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, 10000));
+}
+
+// However many samples a frame claims, the conversion writes only into the room it is given.
+TEST(ResamplerTest, NeverWritesPastTheRoomItIsGiven) {
+    const fw::audio::Format stereo16{44100, AUDIO_S16SYS, 2};
+    constexpr int kFrameSamples = 4096;
+    ffmpeg::FramePtr frame(av_frame_alloc());
+    frame->nb_samples = kFrameSamples;
+    frame->format = AV_SAMPLE_FMT_S16;
+    frame->sample_rate = 8000;  // every input sample becomes five and a half output samples
+    av_channel_layout_default(&frame->ch_layout, 1);
+    ASSERT_GE(av_frame_get_buffer(frame.get(), 0), 0);
+    std::fill_n(reinterpret_cast<std::int16_t*>(frame->data[0]), kFrameSamples, std::int16_t{1000});
+
+    constexpr std::size_t kRoom = 1000;
+    constexpr std::uint8_t kUntouched = 0xAB;
+    std::vector<std::uint8_t> buffer(2 * kRoom, kUntouched);
+    mbs::Resampler resampler(stereo16);
+    const std::optional<std::size_t> written = resampler.Append(*frame, std::span(buffer).first(kRoom));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_GT(*written, 0u);
+    EXPECT_LE(*written, kRoom);
+    EXPECT_EQ(resampler.Flush(std::span(buffer).subspan(kRoom, 0)), 0u) << "no room, nothing flushed";
+    EXPECT_EQ(std::count(buffer.begin() + kRoom, buffer.end(), kUntouched), static_cast<long>(kRoom))
+        << "written past the room";
+}
+
+// The sound is decoded on a thread of the movie's own; a test holds those decodes to act on a
+// movie whose sound is not there yet.
+class HeldDecodeTest : public MovieKitTest {
+protected:
+    void SetUp() override {
+        MovieKitTest::SetUp();
+        mbs::seams::HoldDecoding(true);
+    }
+    void TearDown() override { mbs::seams::HoldDecoding(false); }
+};
+
+TEST_F(HeldDecodeTest, PlayStopAndVolumeActBeforeTheSoundIsThere) {
+    mbs::Movie stopped = Tune(3000);
+    mbs::Movie waiting = Tune(600);
+    ASSERT_FALSE(stopped.IsNull());
+    ASSERT_FALSE(waiting.IsNull());
+    EXPECT_NEAR(waiting.DurationMs(), 600, 1) << "known from the header";
+    waiting.VolumeMBS(100);
+    stopped.PlayMBS();
+    waiting.PlayMBS();
+    EXPECT_TRUE(stopped.IsPlaying()) << "a play waiting for its sound counts as playing";
+    stopped.StopMBS();
+    EXPECT_FALSE(stopped.IsPlaying());
+    EXPECT_TRUE(waiting.IsPlaying()) << "stopping one movie leaves another";
+
+    mbs::seams::HoldDecoding(false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Mix_Playing(-1) == 1; }, 10000)) << "the waiting play starts";
+    EXPECT_TRUE(waiting.IsPlaying());
+    EXPECT_FALSE(stopped.IsPlaying()) << "a stopped movie stays stopped when its sound arrives";
+    EXPECT_EQ(waiting.MixerVolume(), 50) << "the volume set before the start holds";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting.IsPlaying(); }, 10000)) << "and it plays once";
+}
+
+TEST_F(HeldDecodeTest, ReleasingAMovieEndsItsDecodeAndLeavesNoThread) {
+    const int threads = ThreadsOfThisProcess();
+    {
+        mbs::Movie movie = Tune(3000);
+        movie.PlayMBS();
+        EXPECT_EQ(ThreadsOfThisProcess(), threads + 1) << "the decode waits on a thread of its own";
+    }
+    EXPECT_EQ(ThreadsOfThisProcess(), threads);
+
+    mbs::seams::HoldDecoding(false);
+    const std::string longTune = fixtures::MakeMovie({{Codec::Aac, 30000}});
+    for (int round = 0; round < 20; ++round) {
+        Open(longTune).PlayMBS();  // released as soon as it started, its decode under way
+    }
+    EXPECT_EQ(ThreadsOfThisProcess(), threads);
 }
 
 TEST_F(MovieKitTest, SurvivesRandomAndMutatedInputs) {

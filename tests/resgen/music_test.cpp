@@ -3,9 +3,12 @@
 #include "resgen/audio/tunes/Tunes.h"
 #include "framework/AudioDevice.h"
 #include "moviekit/AudioDecoder.h"
+#include "moviekit/AudioTrack.h"
 #include "moviekit/Movie.h"
+#include "moviekit/PcmStream.h"
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -38,6 +41,19 @@ double Rms(const std::vector<std::uint8_t>& pcm) {
         sum += (sample / 32768.0) * (sample / 32768.0);
     }
     return samples ? std::sqrt(sum / static_cast<double>(samples)) : 0.0;
+}
+
+// The movie's sound as the kit decodes it for the mixer; empty when it has none.
+std::vector<std::uint8_t> DecodedSound(const std::string& movie, const std::string& name) {
+    std::unique_ptr<mbs::AudioTrack> track = mbs::AudioTrack::Open(movie, name);
+    if (!track) return {};
+    const fw::audio::Format format = fw::audio::OutputFormat();
+    mbs::PcmStream pcm(static_cast<std::size_t>(track->FramesAt(format.frequency) * format.BytesPerFrame()));
+    const std::atomic<bool> neverCancelled{false};
+    mbs::DecodeTrack(*track, format, pcm, neverCancelled, [] {});
+    std::vector<std::uint8_t> bytes(pcm.Published());
+    pcm.CopyOut(0, bytes);
+    return bytes;
 }
 
 struct TuneCase {
@@ -76,9 +92,9 @@ TEST_P(Music, IsAScrambledMovieOfOneTrackThatPlaysTheWholeTune) {
     ASSERT_FALSE(opened.IsNull());
     EXPECT_NEAR(opened.DurationMs(), 1000.0 * resgen::TuneSeconds(GetParam().compose()), 100.0);
 
-    const auto pcm = mbs::DecodeFirstAudioTrack(movie, GetParam().file, fw::audio::OutputFormat());
-    ASSERT_TRUE(pcm.has_value());
-    EXPECT_GT(Rms(*pcm), 0.02) << "music, not silence";
+    const std::vector<std::uint8_t> pcm = DecodedSound(movie, GetParam().file);
+    EXPECT_NEAR(fw::audio::DurationMs(pcm.size()), opened.DurationMs(), 50) << "decoded to its end";
+    EXPECT_GT(Rms(pcm), 0.02) << "music, not silence";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, Music,
