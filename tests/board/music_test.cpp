@@ -1,9 +1,18 @@
 // The board tune: chosen by difficulty, started once by the music timer on request, and retried
 // every tick while its file cannot be played.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "board/MusicFile.h"
 #include "board_fixture.h"
+#include "framework/Warning.h"
 #include "support/ui.h"
 
 namespace {
@@ -34,6 +43,7 @@ protected:
     // nullopt removes the file.
     void PutTune(const std::optional<std::string>& bytes) const { resources_->Write(GetParam().fileName, bytes); }
     void PutPlayableTune() const { PutTune(fixtures::ScrambledTune(300)); }
+    std::filesystem::path TunePath() const { return resources_->File(GetParam().fileName); }
     const mbs::Movie& Movie(const wMain& board) const { return board.*GetParam().movie; }
     void ExpectSilentAndRequested(const wMain& board) const {
         EXPECT_TRUE(Movie(board).IsNull());
@@ -86,6 +96,69 @@ TEST_P(BoardMusic, AnUnplayableFileStaysSilentAndIsTriedAgainEveryTick) {
     Tick();
     EXPECT_TRUE(Movie(board).IsPlaying());
     EXPECT_TRUE(*GetParam().playing);
+}
+
+struct UnreadableFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+};
+
+TEST_P(BoardMusic, AnUnreadableTuneFileIsReportedOnceAndLookedForAtEveryTick) {
+    namespace fs = std::filesystem;
+    const UnreadableFile cases[] = {
+        {"missing", [](const fs::path&) {}, "the tune file is missing"},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "the tune file is a folder"},
+        {"a FIFO", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "the tune file is not a regular file"},
+        {"empty", [](const fs::path& path) { std::ofstream{path}; }, "the tune file is empty"},
+        {"over the limit",
+         [](const fs::path& path) {
+             std::ofstream{path};
+             fs::resize_file(path, kMaxMusicFileBytes + 1);
+         },
+         "the tune file is over the 33554432-byte limit"},
+    };
+    wMain& board = wMain::Instance();
+    for (const UnreadableFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::ForgetWarnings();
+        PutTune(std::nullopt);
+        c.make(TunePath());
+        testing::internal::CaptureStderr();
+        Tick(3);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ExpectSilentAndRequested(board);
+        EXPECT_EQ(said, "matchgame: " + TunePath().string() + ": " + c.reason + "\n") << said;
+        fs::remove_all(TunePath());
+    }
+}
+
+// A refused file is read once; the ticks after it only look whether it has changed.
+TEST_P(BoardMusic, ARefusedTuneIsReportedOnceAndNotReadAgainUntilItChanges) {
+    namespace fs = std::filesystem;
+    const std::string twoHertz = fixtures::ScrambledMovie({{fixtures::Codec::Pcm, 10000, 2, 1}});
+    PutTune(twoHertz);
+    wMain& board = wMain::Instance();
+    testing::internal::CaptureStderr();
+    Tick();
+    ExpectSilentAndRequested(board);
+    board.myData = "left alone";
+    Tick(3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(board.myData, "left alone") << "the unchanged file was read again";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("matchgame: " + TunePath().string() + ": the tune was not opened: its sample rate of 2 Hz"),
+              std::string::npos)
+        << said;
+
+    fs::last_write_time(TunePath(), fs::last_write_time(TunePath()) + std::chrono::seconds(1));
+    Tick();
+    EXPECT_NE(board.myData, "left alone") << "a touched file is read again";
+    ExpectSilentAndRequested(board);
+    PutPlayableTune();
+    Tick();
+    EXPECT_TRUE(Movie(board).IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardMusic, testing::Values(kSlow, kFast),

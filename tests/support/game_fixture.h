@@ -95,10 +95,11 @@ protected:
     std::optional<OwnResources> resources_;
 };
 
-// A tune file as the game keeps it: a movie of a tone, scrambled with the music key.
-inline std::string ScrambledTune(int durationMs) {
-    return mbs::StringXORMBS(MakeMovie({{Codec::Pcm, durationMs}}), settings::kMusicKey);
+// A tune file as the game keeps it: a movie of tones, scrambled with the music key.
+inline std::string ScrambledMovie(const std::vector<Track>& tracks) {
+    return mbs::StringXORMBS(MakeMovie(tracks), settings::kMusicKey);
 }
+inline std::string ScrambledTune(int durationMs) { return ScrambledMovie({{Codec::Pcm, durationMs}}); }
 
 }  // namespace fixtures
 
