@@ -7,6 +7,8 @@
 
 #include "framework/Warning.h"
 
+#include <exception>
+
 namespace mbs {
 namespace {
 

@@ -17,6 +17,15 @@ std::size_t TuneBytes(const AudioTrack& track, const fw::audio::Format& format) 
     return frames * static_cast<std::size_t>(format.BytesPerFrame());
 }
 
+// Plays the silence without owning it.
+Mix_Chunk ChunkOf(std::uint8_t* silence, std::size_t bytes) {
+    Mix_Chunk chunk{};
+    chunk.abuf = silence;
+    chunk.alen = static_cast<Uint32>(bytes);
+    chunk.volume = MIX_MAX_VOLUME;
+    return chunk;
+}
+
 }  // namespace
 
 MoviePlayback::Silence::Silence(std::size_t bytes)
@@ -30,12 +39,8 @@ MoviePlayback::Silence::Silence(std::size_t bytes)
 MoviePlayback::Silence::~Silence() { munmap(pages_, bytes_); }
 
 MoviePlayback::MoviePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
-    : pcm_(TuneBytes(*track, format)), silence_(pcm_.Capacity()), track_(std::move(track)),
-      format_(format), decoder_(&MoviePlayback::Decode, this) {
-    chunk_.abuf = silence_.Data();
-    chunk_.alen = static_cast<Uint32>(pcm_.Capacity());
-    chunk_.volume = MIX_MAX_VOLUME;
-}
+    : pcm_(TuneBytes(*track, format)), silence_(pcm_.Capacity()), chunk_(ChunkOf(silence_.Data(), pcm_.Capacity())),
+      track_(std::move(track)), format_(format), decoder_(&MoviePlayback::Decode, this) {}
 
 MoviePlayback::~MoviePlayback() {
     cancelled_ = true;

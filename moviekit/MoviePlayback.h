@@ -63,7 +63,7 @@ private:
     // What the mixer plays: silence as long as the tune, which MixIn replaces with the sound. Its
     // pages are never written, so it takes no memory.
     Silence silence_;
-    Mix_Chunk chunk_{};
+    Mix_Chunk chunk_;
     std::atomic<std::size_t> playhead_{0};  // bytes MixIn has given the mixer since the start
     Channel channel_;                        // after what MixIn reads: halted before that goes
 
