@@ -4,10 +4,7 @@
 #include "moviekit/AudioTrack.h"
 #include "moviekit/DecodeHold.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <new>
 
 namespace mbs {
 namespace {
@@ -17,30 +14,34 @@ std::size_t TuneBytes(const AudioTrack& track, const fw::audio::Format& format) 
     return frames * static_cast<std::size_t>(format.BytesPerFrame());
 }
 
+// The stretch of silence the mixer loops: long enough that the mixer takes few turns per buffer.
+constexpr std::size_t kSilenceFrames = 1024;
+
 // Plays the silence without owning it.
-Mix_Chunk ChunkOf(std::uint8_t* silence, std::size_t bytes) {
+Mix_Chunk ChunkOf(std::vector<std::uint8_t>& silence) {
     Mix_Chunk chunk{};
-    chunk.abuf = silence;
-    chunk.alen = static_cast<Uint32>(bytes);
+    chunk.abuf = silence.data();
+    chunk.alen = static_cast<Uint32>(silence.size());
     chunk.volume = MIX_MAX_VOLUME;
     return chunk;
 }
 
-}  // namespace
-
-MoviePlayback::Silence::Silence(std::size_t bytes)
-    : pages_(mmap(nullptr, std::max<std::size_t>(bytes, 1), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)),
-      bytes_(std::max<std::size_t>(bytes, 1)) {
-    if (pages_ == MAP_FAILED) {
-        throw std::bad_alloc();
+// How many times the silence plays again after its first time, to last the whole tune; none
+// without a mixer format.
+int LoopsFor(std::size_t tuneBytes, std::size_t silenceBytes) {
+    if (silenceBytes == 0) {
+        return 0;
     }
+    return static_cast<int>(std::max<std::size_t>((tuneBytes + silenceBytes - 1) / silenceBytes, 1) - 1);
 }
 
-MoviePlayback::Silence::~Silence() { munmap(pages_, bytes_); }
+}  // namespace
 
 MoviePlayback::MoviePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
-    : pcm_(TuneBytes(*track, format)), silence_(pcm_.Capacity()), chunk_(ChunkOf(silence_.Data(), pcm_.Capacity())),
-      track_(std::move(track)), format_(format), decoder_(&MoviePlayback::Decode, this) {}
+    : pcm_(TuneBytes(*track, format)),
+      silence_(kSilenceFrames * static_cast<std::size_t>(format.BytesPerFrame())),
+      chunk_(ChunkOf(silence_)), loops_(LoopsFor(pcm_.Capacity(), silence_.size())), track_(std::move(track)),
+      format_(format), decoder_(&MoviePlayback::Decode, this) {}
 
 MoviePlayback::~MoviePlayback() {
     cancelled_ = true;
@@ -90,7 +91,7 @@ void MoviePlayback::StartChannel() {
     playhead_ = 0;
     Mix_UnregisterAllEffects(channel_.id);
     Mix_RegisterEffect(channel_.id, &MoviePlayback::MixIn, nullptr, this);
-    Mix_PlayChannel(channel_.id, &chunk_, 0);
+    Mix_PlayChannel(channel_.id, &chunk_, loops_);
 }
 
 void MoviePlayback::Stop() {

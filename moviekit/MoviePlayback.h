@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "framework/AudioDevice.h"
 #include "moviekit/PcmStream.h"
@@ -39,31 +40,18 @@ private:
         ~Channel() { fw::audio::ReleaseChannel(id); }  // halts it: the mixer reads no more sound
         int id;
     };
-    // Pages of zeros mapped for reading only: the memory allocator's zeroed blocks may come from
-    // its heap and be cleared byte by byte, which for a tune costs milliseconds.
-    class Silence {
-    public:
-        explicit Silence(std::size_t bytes);
-        ~Silence();
-        Silence(const Silence&) = delete;
-        Silence& operator=(const Silence&) = delete;
-        std::uint8_t* Data() const { return static_cast<std::uint8_t*>(pages_); }
-
-    private:
-        void* pages_;
-        std::size_t bytes_;
-    };
-
     void Decode();
     void SoundArrived();
     void StartChannel();
     static void MixIn(int channel, void* stream, int length, void* self);
 
     PcmStream pcm_;
-    // What the mixer plays: silence as long as the tune, which MixIn replaces with the sound. Its
-    // pages are never written, so it takes no memory.
-    Silence silence_;
+    // What the mixer plays: a short stretch of silence, looped to the tune's length rounded up to
+    // whole stretches, which MixIn replaces with the sound. A tune-long silence would cost as much
+    // memory as the tune once the mixer had read it.
+    std::vector<std::uint8_t> silence_;
     Mix_Chunk chunk_;
+    int loops_;
     std::atomic<std::size_t> playhead_{0};  // bytes MixIn has given the mixer since the start
     Channel channel_;                        // after what MixIn reads: halted before that goes
 
