@@ -58,11 +58,15 @@ std::optional<std::string> Unsuitable(const AVStream& stream) {
 }
 
 std::unique_ptr<AudioTrack> Refuse(const std::string& name, const std::string& reason) {
-    fw::Warn(name, "the tune was not opened: " + reason);
+    WarnNotOpened(name, reason);
     return nullptr;
 }
 
 }  // namespace
+
+void WarnNotOpened(const std::string& name, const std::string& reason) {
+    fw::Warn(name, "the tune was not opened: " + reason);
+}
 
 AudioTrack::AudioTrack(std::string bytes, std::string name)
     : bytes_(std::move(bytes)), name_(std::move(name)), input_(bytes_) {}

@@ -13,6 +13,9 @@ struct AVStream;
 
 namespace mbs {
 
+// The one warning for a movie that was not opened, and why.
+void WarnNotOpened(const std::string& name, const std::string& reason);
+
 class AudioTrack {
 public:
     // The first AAC or 16-bit PCM track of the movie in bytes; null, with one warning naming the

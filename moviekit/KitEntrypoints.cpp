@@ -5,8 +5,6 @@
 #include "moviekit/MoviePlayback.h"
 #include "moviekit/Scramble.h"
 
-#include "framework/Warning.h"
-
 #include <exception>
 
 namespace mbs {
@@ -16,7 +14,7 @@ namespace {
 constexpr std::size_t kMaxMovieBytes = 64u << 20;
 
 Movie Refuse(const std::string& name, const std::string& reason) {
-    fw::Warn(name, "the tune was not opened: " + reason);
+    WarnNotOpened(name, reason);
     return Movie();
 }
 

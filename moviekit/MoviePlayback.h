@@ -40,6 +40,7 @@ private:
         ~Channel() { fw::audio::ReleaseChannel(id); }  // halts it: the mixer reads no more sound
         int id;
     };
+
     void Decode();
     void SoundArrived();
     void StartChannel();
