@@ -8,6 +8,7 @@
 #   idle [seconds]  CPU as % of one core, over that many seconds: the title screen once its tune
 #                   has ended, a hard board once its tune has ended, and the yardstick
 # Usage: bench/measure_game.sh [--build DIR] startup|idle [N]
+# DIR defaults to build, which scripts/test makes with the benchmarks and the yardstick.
 # Needs: xvfb-run (package xvfb), xdotool (for the board), python3 (for the arithmetic).
 set -euo pipefail
 
@@ -20,7 +21,7 @@ what="${1:-}"
 game="$build/bin/matchgame"
 yardstick="$build/bench/yardstick"
 for program in "$game" "$yardstick"; do
-    [[ -x $program ]] || { echo "no program at $program; build it first" >&2; exit 1; }
+    [[ -x $program ]] || { echo "no program at $program; build it first (scripts/test builds build)" >&2; exit 1; }
 done
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (apt-get install xvfb)" >&2; exit 1; }
 
