@@ -121,11 +121,21 @@ FolderItem SpecialFolder::Preferences() {
     return FolderItem(fs::path(location.toStdString()));
 }
 
+namespace {
+
+// Resolved once, before main: once a package upgrade has replaced the executable, /proc/self/exe
+// names a deleted file, and the resources beside it would be lost for the rest of the run.
+const std::optional<fs::path> executableAtStart = [] {
+    std::error_code error;
+    fs::path executable = fs::canonical("/proc/self/exe", error);
+    return error ? std::nullopt : std::optional(std::move(executable));
+}();
+
+}  // namespace
+
 FolderItem ExecutableFile() {
     if (auto folder = seams::InstallFolder()) return FolderItem(*folder / "bin" / "matchgame");
-    std::error_code error;
-    const fs::path executable = fs::canonical("/proc/self/exe", error);
-    return error ? FolderItem() : FolderItem(executable);
+    return executableAtStart ? FolderItem(*executableAtStart) : FolderItem();
 }
 
 FolderItem GetApplicationBundleResources() {

@@ -93,7 +93,7 @@ FolderItem Preferences();
 
 // The folder "Resources" beside the executable's folder; none when it does not exist.
 FolderItem GetApplicationBundleResources();
-// The running executable, resolved through links.
+// The running executable, resolved through links when the run started.
 FolderItem ExecutableFile();
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 // Files: reading lines and bytes, safe child names, whole-file writes, and the special folders.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "framework/Files.h"
 #include "framework/Seams.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -179,6 +181,31 @@ TEST_F(FilesTest, ResourcesAndExecutableFollowTheInstallFolder) {
     const fw::FolderItem exe = fw::ExecutableFile();
     ASSERT_FALSE(exe.IsNull());
     EXPECT_TRUE(exe.Exists()) << "the running test program itself";
+}
+
+// A package upgrade replaces the executable while the game runs: the resources beside it stay found.
+TEST(ExecutableTest, ResourcesStayFoundOnceTheExecutableIsReplaced) {
+    constexpr char kExpected[] = "MATCHGAME_EXPECTED_RESOURCES";
+    if (fixtures::InChildProcess()) {
+        const fs::path resources = std::getenv(kExpected);
+        ASSERT_EQ(fw::GetApplicationBundleResources().Path(), resources);
+        const fs::path executable = fw::ExecutableFile().Path();
+        const fs::path upgrade = executable.string() + ".new";
+        fs::copy_file(executable, upgrade);
+        fs::rename(upgrade, executable);
+        EXPECT_EQ(fw::GetApplicationBundleResources().Path(), resources);
+        EXPECT_EQ(fw::ExecutableFile().Path(), executable);
+        return;
+    }
+    QTemporaryDir install;
+    const fs::path root = fs::canonical(install.path().toStdString());
+    fs::create_directory(root / "bin");
+    fs::create_directory(root / "Resources");
+    const fs::path copy = root / "bin" / "framework_tests";
+    fs::copy_file(QCoreApplication::applicationFilePath().toStdString(), copy);
+    const fixtures::ChildResult child =
+        fixtures::RerunCurrentTestInChild({{kExpected, (root / "Resources").string()}}, copy.string());
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ constexpr int kChildTimeoutMs = 120000;
 
 bool InChildProcess() { return std::getenv(kChildMarker) != nullptr; }
 
-ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment) {
+ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment,
+                                    const std::string& program) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
     QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
@@ -24,7 +25,7 @@ ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std
     }
     QProcess child;
     child.setProcessEnvironment(childEnvironment);
-    child.start(QCoreApplication::applicationFilePath(), {filter});
+    child.start(program.empty() ? QCoreApplication::applicationFilePath() : QString::fromStdString(program), {filter});
     ChildResult result;
     if (!child.waitForFinished(kChildTimeoutMs)) {
         child.kill();

@@ -16,7 +16,9 @@ struct ChildResult {
 // True inside the child: the test then runs its checks instead of starting a child.
 bool InChildProcess();
 
-ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment);
+// The child is this test program, or a copy of it at program.
+ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment,
+                                    const std::string& program = {});
 
 // For state a process keeps once loaded (the resource accessors' caches): in the parent, runs the
 // current test again in a child that has loaded nothing yet, checks that it passed and answers
