@@ -9,7 +9,4 @@ inline constexpr char kPreferencesIdentifier[] = "com.corvane.zkdovodariverededa
 // The product's web page, shown by the help window and named by the system check.
 inline constexpr char kProductWebPage[] = "https://corvane.example.com/rodari.htm";
 
-// The key the music files are scrambled with; a build setting.
-inline constexpr char kMusicKey[] = MATCHGAME_MUSIC_KEY;
-
 }  // namespace settings

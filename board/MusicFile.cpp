@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "app/Settings.h"
+#include "app/MusicKey.h"
 #include "assets/ResourceCache.h"
 #include "framework/FileIdentity.h"
 #include "framework/Warning.h"

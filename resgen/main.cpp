@@ -1,20 +1,21 @@
-// resgen <resources folder> <music key>: makes every resource file of the game.
+// resgen <resources folder>: makes every resource file of the game, the tunes scrambled with the
+// build's music key.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 
+#include "app/MusicKey.h"
 #include "resgen/Generator.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: resgen <resources folder> <music key>\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: resgen <resources folder>\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);  // fonts and painting
     const std::filesystem::path folder = argv[1];
-    const std::string musicKey = argv[2];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     }
     // Sounds and music take a core of their own while the pictures are painted.
     auto audio = std::async(std::launch::async, [&] {
-        return resgen::WriteSounds(folder) && resgen::WriteMusic(folder, musicKey);
+        return resgen::WriteSounds(folder) && resgen::WriteMusic(folder, settings::kMusicKey);
     });
     const bool pictures = resgen::WritePictures(folder);
     const bool texts = resgen::WriteHelpTexts(folder);

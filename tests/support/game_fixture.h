@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/MusicKey.h"
 #include "app/Settings.h"
 #include "app/mGlobals.h"
 #include "framework/Native.h"
