@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/Seams.h"
@@ -93,6 +94,7 @@ void Timer::SetPeriod(int period) {
 }
 
 void Timer::Restart() {
+    firePending_ = false;
     if (mode_ == kModeOff) {
         if (schedule_) schedule_->Stop();
         return;
@@ -108,8 +110,12 @@ void Timer::Restart() {
 
 void Timer::Fire() {
     if (mode_ == kModeSingle) {
-        mode_ = kModeOff;
         schedule_->Stop();
+        if (inAction_) {
+            firePending_ = true;  // re-armed by its own Action, which is still running: fires after it
+            return;
+        }
+        mode_ = kModeOff;
     } else if (mode_ == kModeMultiple && seams::ManualClock()) {
         schedule_->Start(period_, true);
     }
@@ -121,7 +127,9 @@ void Timer::Fire() {
     window.Dispatch([this] {
         if (Action) Action(*this);
     });
-    if (!alive.expired()) inAction_ = false;
+    if (alive.expired()) return;
+    inAction_ = false;
+    if (std::exchange(firePending_, false)) schedule_->Start(0, false);  // at once, on the event loop
 }
 
 void Timer::ApplyProperty(const Property& property) {

@@ -1,6 +1,7 @@
 #pragma once
 // A timer of a window: Mode 0 off, 1 once, 2 repeating; Period in milliseconds. Its Action runs on
-// the event loop, never inside its own Action, and never after its window has closed.
+// the event loop, never inside its own Action, and never after its window has closed. A once timer
+// that comes due while its own Action runs (re-armed by it) fires when that Action has returned.
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,7 @@ private:
     int mode_ = kModeOff;
     int period_ = 1000;
     bool inAction_ = false;
+    bool firePending_ = false;  // a once timer came due while its own Action ran
     std::unique_ptr<Schedule> schedule_;
 };
 

@@ -143,6 +143,51 @@ TEST_F(TimerTest, AnActionThatRunsTheClockIsNotReenteredAndKeepsItsRhythm) {
     EXPECT_EQ(timer.Mode(), 2);
 }
 
+TEST_F(TimerTest, AOnceTimerReArmedByItsActionFiresAfterItWhenDueWhileItRuns) {
+    int count = 0;
+    fw::Timer& timer = wClock::Instance().AddTimer(1, 10, [&](fw::Timer& self) {
+        if (++count > 1) return;
+        self.SetMode(1);  // once more, due at 20
+        Skip(25);         // while the Action still runs
+        fw::RuntimeBackgroundTask();
+        EXPECT_EQ(self.Mode(), 1) << "still to fire";
+    });
+    Skip(10);
+    EXPECT_EQ(count, 1) << "not inside its own Action";
+    EXPECT_EQ(timer.Mode(), 1);
+    Skip(1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(timer.Mode(), 0);
+    Skip(100);
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(TimerTest, StoppedOrReArmedAgainByItsActionAfterComingDueItFollowsTheLastWord) {
+    struct Case {
+        const char* name;
+        int modeAtTheEnd;  // what the Action sets after the re-armed firing came due
+        std::vector<int> fires;
+    };
+    const Case cases[] = {
+        {"stopped", 0, {10}},
+        {"re-armed once more", 1, {10, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fired_.clear();
+        now_ = 0;
+        fw::Timer& timer = wClock::Instance().AddTimer(1, 10, [&](fw::Timer& self) {
+            fired_.push_back(now_);
+            if (fired_.size() > 1) return;
+            self.SetMode(1);
+            Skip(25);
+            self.SetMode(c.modeAtTheEnd);
+        });
+        EXPECT_EQ(StepUntil(200), c.fires);
+        timer.SetMode(0);
+    }
+}
+
 TEST_F(TimerTest, NoActionRunsOnceTheWindowHasClosed) {
     wClock& window = wClock::Instance();
     std::vector<std::string> log;
@@ -176,6 +221,20 @@ TEST_F(RealClockTimerTest, ASingleTimerFiresOnceOnTheEventLoop) {
     QThread::msleep(30);
     ui::ProcessEvents();
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(RealClockTimerTest, AOnceTimerReArmedByItsActionFiresAfterItWhenDueWhileItRuns) {
+    int count = 0;
+    fw::Timer& timer = wClock::Instance().AddTimer(1, 1, [&](fw::Timer& self) {
+        if (++count > 1) return;
+        self.SetMode(1);
+        for (int i = 0; i < 5; ++i) {
+            QThread::msleep(3);
+            fw::RuntimeBackgroundTask();
+        }
+    });
+    EXPECT_TRUE(ui::WaitUntil([&] { return count == 2; }));
+    EXPECT_EQ(timer.Mode(), 0);
 }
 
 TEST_F(RealClockTimerTest, AnActionThatRunsTheEventLoopIsNotReentered) {
