@@ -1,10 +1,14 @@
 #include "framework/Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/RuntimeInternal.h"
 #include "framework/Native.h"
@@ -50,6 +54,23 @@ protected:
 private:
     const Window* owner_;
 };
+
+namespace {
+
+constexpr int kPlacementCentred = 2;
+
+// Centred on the main screen's free area, but never with the top left corner (and so the menu bar)
+// off it, also on a screen smaller than the window.
+void CentreOnMainScreen(QWidget& frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    frame.adjustSize();
+    const QRect area = screen->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), area);
+    frame.move(std::max(centred.left(), area.left()), std::max(centred.top(), area.top()));
+}
+
+}  // namespace
 
 Window::Native::Native(Window* owner) : frame(new WindowFrame(owner)) {
     auto* layout = new QVBoxLayout(frame);
@@ -103,9 +124,12 @@ void Window::RaiseOpen() {
 
 void Window::Show() {
     if (IsClosed()) return;
-    native_->frame->show();
-    native_->frame->raise();
-    native_->frame->activateWindow();
+    QWidget& frame = *native_->frame;
+    if (!std::exchange(shownBefore_, true) && placement_ == kPlacementCentred) CentreOnMainScreen(frame);
+    frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
+    frame.show();
+    frame.raise();
+    frame.activateWindow();
     BringToFront(*this);
 }
 
@@ -165,6 +189,8 @@ void Window::SetProperties(const PropertyList& properties) {
             content.setFixedSize(std::clamp(width_, minWidth_, maxWidth_), std::clamp(height_, minHeight_, maxHeight_));
         } else if (key == "Visible") {
             designedVisible_ = PropertyBool(p.value);
+        } else if (key == "Placement") {
+            placement_ = PropertyInt(p.value);
         } else if (key == "CloseButton") {
             frame.setWindowFlag(Qt::WindowCloseButtonHint, PropertyBool(p.value));
         } else if (key == "MinimizeButton") {
@@ -178,8 +204,7 @@ void Window::SetProperties(const PropertyList& properties) {
             if (key == "BackColor") palette.setColor(QPalette::Window, QColor::fromRgb(PropertyColor(p.value).rgb));
             content.setPalette(palette);
         }
-        // Placement and Resizeable need nothing more: the design area has a fixed size and the
-        // window manager places a new window.
+        // Resizeable needs nothing more: the design area has a fixed size.
     }
 }
 

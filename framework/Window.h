@@ -38,6 +38,8 @@ public:
     // Raises Layout, CreateControls, AddMenuHandlers and Open. During start-up, Open waits until
     // the application's Open event has run. A window designed Visible is shown after its Open.
     void Constructor();
+    // Shows the window, restored if minimised, in front. The first time, a window designed with
+    // Placement 2 is centred on the main screen; Placement 0 leaves it to the window manager.
     void Show();
     void Close();
     // From Constructor until Close begins: the window takes events.
@@ -108,6 +110,8 @@ private:
                                                     {"MaxWidth", &maxWidth_},   {"MaxHeight", &maxHeight_}};
     State state_ = State::New;
     bool designedVisible_ = false;
+    int placement_ = 0;
+    bool shownBefore_ = false;
     Picture backdrop_;
     MenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;

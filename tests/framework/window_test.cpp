@@ -1,6 +1,8 @@
 // Windows: the implicit instance, the order of the build events, closing, and event routing.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 
@@ -72,6 +74,24 @@ public:
     int ticks = 0;
 };
 
+// A window of the size and placement that a test designs; the placement comes first, as in the game.
+struct PlacedDesign {
+    int placement = 0;
+    int width = 300;
+    int height = 200;
+};
+PlacedDesign placedDesign;
+
+class wPlaced : public fw::WindowClass<wPlaced> {
+public:
+    void Layout() override {
+        SetProperties({{"Placement", placedDesign.placement},
+                       {"Width", placedDesign.width},
+                       {"Height", placedDesign.height},
+                       {"Visible", true}});
+    }
+};
+
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -101,6 +121,43 @@ TEST_F(WindowTest, ADesignBelowItsMinimumSizeShowsAtTheMinimum) {
                          {"MaxWidth", 1000}, {"MaxHeight", 700}});
     EXPECT_EQ(probe.Width(), 1000);
     EXPECT_EQ(probe.Height(), 700);
+}
+
+TEST_F(WindowTest, PlacementTwoCentresTheWindowOnTheMainScreenWhenFirstShown) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        PlacedDesign design;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"the framework's default placement", {0, 300, 200}, false},
+        {"centred", {2, 300, 200}, true},
+        {"centred, the top left corner kept on a smaller screen", {2, area.width() + 200, area.height() + 100}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placedDesign = c.design;
+        wPlaced& window = wPlaced::Instance();
+        EXPECT_EQ(ui::FrameOf(window)->size(), QSize(c.design.width, c.design.height));
+        // The border is not known before the window first shows: centred to within it.
+        const QRect frame = ui::FrameOf(window)->frameGeometry();
+        const QPoint offCentre = frame.center() - area.center();
+        const int border = frame.width() - c.design.width;
+        EXPECT_EQ(offCentre.manhattanLength() <= border, c.centred) << offCentre.x() << ", " << offCentre.y();
+        EXPECT_TRUE(area.contains(frame.topLeft()));
+        window.Close();
+    }
+}
+
+TEST_F(WindowTest, AShownWindowStaysWhereTheUserMovedIt) {
+    placedDesign = {2, 300, 200};
+    wPlaced& window = wPlaced::Instance();
+    QWidget* frame = ui::FrameOf(window);
+    const QPoint moved = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(5, 7);
+    frame->move(moved);
+    window.Show();
+    EXPECT_EQ(frame->pos(), moved);
 }
 
 TEST_F(WindowTest, AfterCloseTheNextCallBuildsANewWindow) {

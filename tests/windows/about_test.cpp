@@ -12,6 +12,7 @@
 #include "windows/help_about_fixture.h"
 #include "windows/wAbout.h"
 #include "windows/wHelp.h"
+#include "windows/wPreferences.h"
 
 namespace {
 
@@ -113,6 +114,32 @@ TEST_F(HelpAboutTest, BeginAgainIsUnavailableWhileHelpOrAboutIsInFront) {
         EXPECT_FALSE(beginAgain.Enabled()) << command.name;
         window->Close();
         EXPECT_TRUE(beginAgain.Enabled()) << command.name;
+    }
+}
+
+TEST_F(HelpAboutTest, ChoosingTheCommandOfAMinimisedWindowBringsItBackToTheFront) {
+    const std::vector<MenuCommand> commands{
+        {"About", &App::_HelpAboutZKDovodaRiveredeDavi_Action, []() -> fw::Window* { return wAbout::Find(); }},
+        {"Help", &App::_HelpZKDovodaRiveredeDaviHelp_Action, []() -> fw::Window* { return wHelp::Find(); }},
+        {"Preferences", &App::_HelpPreferences_Action, []() -> fw::Window* { return wPreferences::Find(); }},
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const MenuCommand& command = commands[i];
+        const MenuCommand& other = commands[(i + 1) % commands.size()];
+        (App::Instance().*command.choose)();
+        fw::Window* window = command.find();
+        QWidget* frame = ui::FrameOf(*window);
+        frame->showMinimized();
+        (App::Instance().*other.choose)();
+        ASSERT_NE(fw::FrontWindow(), window) << command.name;
+
+        (App::Instance().*command.choose)();
+        EXPECT_EQ(command.find(), window) << command.name;
+        EXPECT_FALSE(frame->isMinimized()) << command.name;
+        EXPECT_TRUE(frame->isVisible()) << command.name;
+        EXPECT_EQ(fw::FrontWindow(), window) << command.name;
+        window->Close();
+        other.find()->Close();
     }
 }
 
