@@ -1,5 +1,6 @@
 // A turned card shows its face and says its name.
 #include "app/mGlobals.h"
+#include "board/BoardDesign.h"
 #include "board/wMain.h"
 #include "faces/FaceTable.h"
 #include "framework/Sound.h"
@@ -14,7 +15,9 @@ std::string WordFor(const faces::Face& face, const std::string& faceValue, Turn 
     return face.word;
 }
 
-void ShowFace(fw::Canvas& card, const std::string& faceValue, Turn turn) {
+void ShowFace(wMain& board, std::int32_t slot, const std::string& faceValue, Turn turn) {
+    if (slot < 0 || slot >= board_design::kCardCount) return;  // no card there: nothing to show or say
+    fw::Canvas& card = board.cvCard(slot);
     if (const auto index = faces::FaceIndexOf(mGlobals::sMode, faceValue)) {
         const faces::Face& face = faces::FacesOf(mGlobals::sMode)[*index];
         card.SetBackdrop(face.picture());
@@ -25,5 +28,5 @@ void ShowFace(fw::Canvas& card, const std::string& faceValue, Turn turn) {
 
 }  // namespace
 
-void wMain::mShowCardFace1(std::int32_t index) { ShowFace(cvCard(index), sFirstCardFaceValue, Turn::First); }
-void wMain::mShowCardFace2(std::int32_t index) { ShowFace(cvCard(index), sSecondCardFaceValue, Turn::Second); }
+void wMain::mShowCardFace1(std::int32_t index) { ShowFace(*this, index, sFirstCardFaceValue, Turn::First); }
+void wMain::mShowCardFace2(std::int32_t index) { ShowFace(*this, index, sSecondCardFaceValue, Turn::Second); }

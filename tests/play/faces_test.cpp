@@ -140,6 +140,32 @@ TEST_F(FaceDisplayTest, ATurnedCardShowsItsFaceAndSaysItsName) {
     }
 }
 
+// The card face operations and the face values they read, which the board keeps to itself.
+struct CardFaces : wMain {
+    using wMain::mShowCardFace1;
+    using wMain::mShowCardFace2;
+    using wMain::sFirstCardFaceValue;
+    using wMain::sSecondCardFaceValue;
+};
+
+TEST_F(FaceDisplayTest, ASlotWithoutACardShowsAndSaysNothing) {
+    std::vector<std::string> spoken;
+    fw::seams::InterceptSpeech([&spoken](const std::string& text) { spoken.push_back(text); });
+    wMain& board = OpenBoard("numbers", "hard");
+    board.*&CardFaces::sFirstCardFaceValue = board.*&CardFaces::sSecondCardFaceValue = "3";
+    std::vector<fw::Picture> before;
+    for (int slot = 0; slot < 16; ++slot) before.push_back(board.cvCard(slot).Backdrop());
+    for (auto show : {&CardFaces::mShowCardFace1, &CardFaces::mShowCardFace2}) {
+        for (std::int32_t slot : {-1, 16, INT32_MIN, INT32_MAX}) {
+            SCOPED_TRACE(slot);
+            EXPECT_NO_THROW((board.*show)(slot));
+        }
+    }
+    EXPECT_TRUE(spoken.empty()) << spoken.front();
+    for (int slot = 0; slot < 16; ++slot) EXPECT_TRUE(board.cvCard(slot).Backdrop() == before[slot]) << slot;
+    EXPECT_FALSE(fw::QuitRequested());
+}
+
 using RevealTest = PlayTest;
 
 TEST_F(RevealTest, EachCardInPlayShowsAPictureThatTellsItsFace) {
