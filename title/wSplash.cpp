@@ -246,8 +246,15 @@ void wSplash::cvBegin_MouseUp(fw::Canvas& button, std::int32_t, std::int32_t) {
         fw::WaitUntilSoundEnds(chime);
         if (!IsOpen()) return;  // the run was quit while the chime played
     }
-    wMain::Instance().Show();
+    wMain& board = wMain::Instance();
+    if (!IsOpen()) return;  // the run was quit while the board dealt
     Close();
+    // A board closed during its deal led back to this title screen, whose Begin is spent: a new one
+    // takes its place.
+    if (board.IsOpen())
+        board.Show();
+    else
+        wSplash::Instance().Show();
 }
 
 // Once Begin has been released, a further press gets no release: one game per title screen.

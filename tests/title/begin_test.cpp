@@ -64,6 +64,25 @@ TEST_F(BeginTest, WithSoundsOnTheBoardOpensOnceTheChimeHasEnded) {
     EXPECT_FALSE(fw::QuitRequested());
 }
 
+// The window manager's close reaches the board while it deals, the Go click still being handled.
+TEST_F(BeginTest, ABoardClosedWhileItDealsLeadsBackToATitleScreenThatBeginsAgain) {
+    mGlobals::bSoundOn = false;
+    wSplash& title = wSplash::Instance();
+    QTimer::singleShot(0, [] { ui::FrameOf(*wMain::Find())->close(); });  // at the deal's first yield
+    ui::Click(title.cvBegin());
+    EXPECT_EQ(wMain::Find(), nullptr);
+    EXPECT_FALSE(fw::QuitRequested());
+    wSplash* again = wSplash::Find();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->Visible());
+    EXPECT_TRUE(mGlobals::bSplashIsOpen);
+    EXPECT_EQ(fw::FrontWindow(), again);
+    EXPECT_TRUE(again->MenuItemByName("FileQuit").Enabled());
+
+    ui::Click(again->cvBegin());
+    ExpectTheBoardInstead();
+}
+
 TEST_F(BeginTest, QuittingDuringTheChimeLeavesNoBoard) {
     wSplash& title = wSplash::Instance();
     QTimer::singleShot(0, [&] { ui::FrameOf(title)->close(); });
