@@ -7,7 +7,7 @@
 namespace resgen {
 
 // Each writes its files into folder and answers false (after a line on stderr) on failure.
-bool WritePictures(const std::filesystem::path& folder);
+bool WritePictures(const std::filesystem::path& folder);  // the application's icons included
 bool WriteSounds(const std::filesystem::path& folder);
 bool WriteHelpTexts(const std::filesystem::path& folder);
 // The tunes, scrambled with the seven-character music key.

@@ -1,4 +1,6 @@
-// The application icon: two fanned cards with Zeppik peeking over them.
+// The application icon: two fanned cards with Zeppik peeking over them, on a rounded square whose
+// corners stay as the ground was (white in the BMP, transparent in the installed PNGs). Drawn in
+// 128-pixel units and scaled to the size asked for.
 #include "resgen/pictures/CardSets.h"
 #include "resgen/pictures/Mascot.h"
 #include "resgen/pictures/Paint.h"
@@ -8,8 +10,9 @@
 namespace resgen::pictures {
 
 void PaintAppIcon(QPainter& painter, const QSize& size) {
-    const QRectF area(0, 0, size.width(), size.height());
-    painter.fillRect(area, Qt::white);
+    constexpr qreal kDesignSize = 128;
+    painter.scale(size.width() / kDesignSize, size.height() / kDesignSize);
+    const QRectF area(0, 0, kDesignSize, kDesignSize);
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(0x4F, 0xB3, 0xF0));
     sky.setColorAt(1, QColor(0x1E, 0x7B, 0xE0));

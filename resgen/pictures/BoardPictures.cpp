@@ -21,7 +21,7 @@ void AddBoardArt(PictureList& pictures) {
 }
 
 void AddWindowArt(PictureList& pictures) {
-    pictures.push_back({"pIcon.bmp", QSize(128, 128), PaintAppIcon, "matchgame.png"});
+    pictures.push_back({"pIcon.bmp", QSize(128, 128), PaintAppIcon});
     pictures.push_back({"Corvane.bmp", QSize(130, 132), PaintMakerLogo});
     pictures.push_back({"CorvaneTitle.bmp", QSize(380, 58), PaintMakerName});
     pictures.push_back({"pZeppik.bmp", QSize(129, 161), PaintMascotPortrait});

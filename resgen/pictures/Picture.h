@@ -14,7 +14,6 @@ struct Picture {
     QString fileName;
     QSize size;
     PaintRoutine paint;
-    QString pngCopyName = {};  // also written as PNG under this name (the installed icon)
 };
 
 using PictureList = std::vector<Picture>;

@@ -1,21 +1,25 @@
-// Paints every picture of the game, several at once, and writes them as 24-bit BMP files.
+// Paints every picture of the game, several at once, and writes them as 24-bit BMP files; and the
+// application's icon in the sizes of the desktop's icon theme as PNG files.
 #include <QImage>
 #include <atomic>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
+#include "assets/AppIcon.h"
 #include "resgen/Generator.h"
 #include "resgen/pictures/FaceTables.h"
+#include "resgen/pictures/WindowArt.h"
 
 namespace resgen {
 
 namespace {
 
-QImage PaintPicture(const pictures::Picture& picture) {
-    // RGB32 has no alpha, so the BMP writer stores 24 bits per pixel.
-    QImage image(picture.size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+// RGB32 has no alpha, so the BMP writer stores 24 bits per pixel.
+QImage PaintPicture(const pictures::Picture& picture, QImage::Format format = QImage::Format_RGB32,
+                    Qt::GlobalColor ground = Qt::white) {
+    QImage image(picture.size, format);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     picture.paint(painter, picture.size);
@@ -31,10 +35,17 @@ bool WriteImage(const QImage& image, const std::filesystem::path& file, const ch
 }
 
 bool WritePicture(const pictures::Picture& picture, const std::filesystem::path& folder) {
-    const QImage image = PaintPicture(picture);
-    bool written = WriteImage(image, folder / picture.fileName.toStdString(), "BMP");
-    if (!picture.pngCopyName.isEmpty())
-        written = WriteImage(image, folder / picture.pngCopyName.toStdString(), "PNG") && written;
+    return WriteImage(PaintPicture(picture), folder / picture.fileName.toStdString(), "BMP");
+}
+
+bool WriteAppIcons(const std::filesystem::path& folder) {
+    bool written = true;
+    for (const int size : assets::kAppIconSizes) {
+        const pictures::Picture icon{{}, QSize(size, size), pictures::PaintAppIcon};
+        written = WriteImage(PaintPicture(icon, QImage::Format_ARGB32, Qt::transparent),
+                             folder / assets::AppIconFileName(size), "PNG") &&
+                  written;
+    }
     return written;
 }
 
@@ -56,7 +67,7 @@ bool WritePictures(const std::filesystem::path& folder) {
         threads.emplace_back(work);
     work();
     threads.clear();
-    return allWritten;
+    return WriteAppIcons(folder) && allWritten;
 }
 
 }  // namespace resgen

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AppIcon.h"
 #include "resgen/Generator.h"
 #include "resgen/pictures/LetterShapes.h"
 
@@ -121,13 +122,6 @@ TEST_F(PicturesTest, EveryRunWritesTheSameBytes) {
     }
 }
 
-TEST_F(PicturesTest, TheIconIsAlsoWrittenAsPngForInstallation) {
-    const QImage png(folder_->filePath("matchgame.png"), "PNG");
-    ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), QSize(128, 128));
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Load("pIcon.bmp"));
-}
-
 // Mean difference per channel (0..255) between two pictures of one size.
 double MeanDifference(const QImage& a, const QImage& b) {
     double total = 0;
@@ -140,6 +134,27 @@ double MeanDifference(const QImage& a, const QImage& b) {
         }
     }
     return total / (3.0 * a.width() * a.height());
+}
+
+// The installed icon: every size of the icon theme, transparent where the rounded square leaves
+// the corners, and the picture that the preferences window shows.
+TEST_F(PicturesTest, TheIconComesAsPngInEachThemeSizeWithTransparentCorners) {
+    for (const int size : assets::kAppIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage png(PathOf(assets::AppIconFileName(size)), "PNG");
+        ASSERT_FALSE(png.isNull());
+        EXPECT_EQ(png.size(), QSize(size, size));
+        const int last = size - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_EQ(qAlpha(png.pixel(corner)), 0) << corner.x() << ", " << corner.y();
+        EXPECT_EQ(qAlpha(png.pixel(size / 2, size / 2)), 255);
+
+        QImage onWhite(png.size(), QImage::Format_RGB32);
+        onWhite.fill(Qt::white);
+        QPainter(&onWhite).drawImage(0, 0, png);
+        const QImage shown = Load("pIcon.bmp").scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(onWhite, shown), size == 128 ? 1.0 : 12.0);
+    }
 }
 
 struct LookAlikeGroup {
