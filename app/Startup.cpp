@@ -1,12 +1,25 @@
 // From the program's entry to the event loop, and the finaliser after it.
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/Settings.h"
 #include "app/mGlobals.h"
+#include "assets/AppIcon.h"
+#include "assets/ResourceCache.h"
 #include "assets/Resources.h"
+#include "framework/Runtime.h"
 #include "moviekit/Movie.h"
 #include "title/wSplash.h"
 
 namespace {
+
+// The title screen has no title of its own: the desktop shows the game's name for it, and the
+// game's icon on every window. Before the sound starts, so the sound server names it too.
+void _SetDesktopIdentity() {
+    std::vector<fw::FolderItem> icons;
+    for (const int size : assets::kAppIconSizes)
+        icons.push_back(assets::ResourcesFolder().Child(assets::AppIconFileName(size)));
+    fw::SetApplicationIdentity(settings::kApplicationName, settings::kDesktopEntry, icons);
+}
 
 // The game declares no file types of its own.
 void _InitFileTypes() {}
@@ -22,6 +35,7 @@ void _MakeDefaultView() { wSplash::Instance(); }
 }  // namespace
 
 void _Startup() {
+    _SetDesktopIdentity();
     mbs::InitPluginEntrypoints();
     _InitFileTypes();
     _NewAppInstance();

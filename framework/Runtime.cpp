@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "framework/AudioDevice.h"
 #include "framework/FirstPaintReport.h"
 #include "framework/RuntimeInternal.h"
+
+#include <SDL.h>
 
 namespace fw {
 namespace {
@@ -43,6 +46,17 @@ bool displayAvailable() {
 }
 
 }  // namespace
+
+void SetApplicationIdentity(const std::string& displayName, const std::string& desktopEntry,
+                            const std::vector<FolderItem>& iconFiles) {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(displayName));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
+    SDL_SetHint(SDL_HINT_APP_NAME, displayName.c_str());
+    QIcon icon;
+    for (const FolderItem& file : iconFiles)
+        if (file.Exists()) icon.addFile(QString::fromStdString(file.Path().string()));
+    QApplication::setWindowIcon(icon);
+}
 
 bool InStartup() { return run().inStartup; }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The run of the program: start-up, the event loop, quitting and the end of the run.
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Files.h"
 
 namespace fw {
 
@@ -22,6 +26,13 @@ void QuitByUser();
 
 // Runs pending events and due timers, except user input, then returns.
 void RuntimeBackgroundTask();
+
+// How the desktop names and shows the program, before its first window and its sound: the name of
+// the window list, of a window without a title and of the sound server's stream; the desktop entry
+// (file name without ".desktop") that a Wayland session takes the icon from; and the icon of every
+// window, made of picture files of several sizes (missing ones are left out).
+void SetApplicationIdentity(const std::string& displayName, const std::string& desktopEntry,
+                            const std::vector<FolderItem>& iconFiles);
 
 // True from the start of the start-up routine until the application's Open event has run: windows
 // built then hold their Open event until after it.

@@ -1,14 +1,20 @@
 // Start-up: the order in which the run comes into being, the shared state the first title window
 // sees, the switches read from the preferences file, and the system check.
+#include <QGuiApplication>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "assets/AppIcon.h"
 #include "support/game_fixture.h"
+#include "support/ui.h"
 #include "title/wSplash.h"
+#include "windows/wAbout.h"
 
 namespace {
 
@@ -119,6 +125,21 @@ TEST_F(StartupTest, TheApplicationObjectAndItsMenuBarLastTheRun) {
     EXPECT_EQ(&App::Instance(), &app);
     EXPECT_EQ(wSplash::Find()->GetMenuBar(), app.GetMenuBar());
     EXPECT_FALSE(app._HelpPreferences_Action());
+}
+
+// The title screen has no title: the desktop names it, and every window, by the game's name.
+TEST_F(StartupTest, TheDesktopShowsTheGamesNameAndEveryWindowTheGamesIcon) {
+    fw::RuntimeStart(_Startup);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Zeppik's Dovoda Riverede Davi");
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "matchgame");
+    const std::set<int> themeSizes(assets::kAppIconSizes.begin(), assets::kAppIconSizes.end());
+    App::Instance()._HelpAboutZKDovodaRiveredeDavi_Action();
+    const std::vector<fw::Window*> windows{wSplash::Find(), wAbout::Find()};
+    for (const fw::Window* window : windows) {
+        std::set<int> sizes;
+        for (const QSize& size : ui::FrameOf(*window)->windowIcon().availableSizes()) sizes.insert(size.width());
+        EXPECT_EQ(sizes, themeSizes) << window->Title();
+    }
 }
 
 }  // namespace
