@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures the project with music keys the build would mangle or split, and with good keys made
-# of every allowed punctuation mark: the first are refused at once with the rule, the second reach
-# the generated header byte for byte.
+# Configures the project with music keys the build would mangle or split: each is refused at once,
+# with the rule. Keys made of every allowed punctuation mark reach the generated header byte for byte
+# (checked by the key's own step of the configuration, which is quicker than a whole one).
 # Usage: music_key_test.sh <source folder> <cmake>
 set -uo pipefail
 source_dir=$1
@@ -32,13 +32,16 @@ for key in "${bad_keys[@]}"; do
   fi
 done
 
+header="$scratch/MusicKey.h"
 for key in '!#%&*+,' '-./:=^_' '~Zz09aA'; do
-  if ! configure "$key"; then
+  rm -f "$header"
+  if ! "$cmake" "-DMATCHGAME_MUSIC_KEY=$key" "-DMUSIC_KEY_HEADER=$header" -P "$source_dir/cmake/MusicKey.cmake" \
+       >"$scratch/log" 2>&1; then
     fail "the key [$key] was refused:"
     cat "$scratch/log"
-  elif ! grep -qF "kMusicKey[] = \"$key\";" "$scratch/build/generated/app/MusicKey.h"; then
+  elif ! grep -qF "kMusicKey[] = \"$key\";" "$header"; then
     fail "the key [$key] did not reach the header as it is:"
-    cat "$scratch/build/generated/app/MusicKey.h"
+    cat "$header"
   fi
 done
 
