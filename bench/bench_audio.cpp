@@ -1,6 +1,6 @@
 #include "framework/SpeechSynthesis.h"
 #include "moviekit/Movie.h"
-#include "app/Settings.h"
+#include "app/MusicKey.h"
 #include "support/media_fixtures.h"
 #include "tune_timing.h"
 
