@@ -1,11 +1,11 @@
 #include "framework/Files.h"
 
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "framework/FileReplacement.h"
 #include "framework/Seams.h"
 #include "framework/Warning.h"
 
@@ -27,6 +27,12 @@ std::optional<std::string> readWhole(const fs::path& path, std::uint64_t maxByte
     return content;
 }
 
+// An absolute path from the environment, or nullptr.
+const char* absolutePathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
 }  // namespace
 
 std::string TextInputStream::ReadLine() {
@@ -46,14 +52,9 @@ std::string TextInputStream::ReadAll() {
 bool TextOutputStream::Close() {
     if (closed_) return true;
     closed_ = true;
-    QSaveFile file(QString::fromStdString(path_.string()));
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(pending_.data(), static_cast<qint64>(pending_.size())) ==
-                             static_cast<qint64>(pending_.size()) &&
-                         file.commit();
-    if (!written)
-        Warn(path_.string(), "could not be written: " + file.errorString().toStdString());
-    return written;
+    const std::string failure = ReplaceFileWhole(path_, pending_);
+    if (!failure.empty()) Warn(path_.string(), failure);
+    return failure.empty();
 }
 
 std::string BinaryStream::Read(std::size_t count) {
@@ -101,11 +102,15 @@ std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(std::uint64_t maxByte
 }
 
 std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
-    if (!valid_ || IsFolder()) return nullptr;
+    if (!valid_) return nullptr;
     std::error_code error;
     fs::create_directories(path_.parent_path(), error);
     if (error) {
         Warn(path_.parent_path().string(), "the folder could not be made: " + error.message());
+        return nullptr;
+    }
+    if (const std::string refusal = ResolveWriteTarget(path_).refusal; !refusal.empty()) {
+        Warn(path_.string(), refusal);
         return nullptr;
     }
     return std::make_shared<TextOutputStream>(path_);
@@ -116,9 +121,12 @@ Sound FolderItem::OpenAsSound() const { return valid_ ? Sound::FromFile(path_.st
 
 FolderItem SpecialFolder::Preferences() {
     if (auto folder = seams::PreferencesFolder()) return FolderItem(*folder);
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (location.isEmpty()) return {};
-    return FolderItem(fs::path(location.toStdString()));
+    if (const char* config = absolutePathFromEnvironment("XDG_CONFIG_HOME")) return FolderItem(config);
+    // Never the root's /.config for want of a home folder.
+    const char* home = absolutePathFromEnvironment("HOME");
+    std::error_code error;
+    if (!home || !fs::is_directory(home, error)) return {};
+    return FolderItem(fs::path(home) / ".config");
 }
 
 namespace {

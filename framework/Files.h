@@ -29,6 +29,7 @@ private:
 };
 
 // Replaces its file whole when closed: until then, and after a failed write, the old file stays.
+// A link at the path is written through only onto a regular file.
 class TextOutputStream {
 public:
     explicit TextOutputStream(std::filesystem::path path) : path_(std::move(path)) {}
@@ -74,7 +75,8 @@ public:
     // Files larger than the limit count as unreadable.
     std::shared_ptr<TextInputStream> OpenAsTextFile(std::uint64_t maxBytes = kDefaultReadLimit) const;
     std::shared_ptr<BinaryStream> OpenAsBinaryFile(std::uint64_t maxBytes = kDefaultReadLimit) const;
-    // Makes the parent folder when missing.
+    // Makes the parent folder when missing. None, with one warning, where no regular file can be
+    // written: a folder, a FIFO, a device, a link to anything else.
     std::shared_ptr<TextOutputStream> CreateTextFile() const;
     Picture OpenAsPicture() const;
     Sound OpenAsSound() const;
@@ -87,7 +89,8 @@ private:
 };
 
 namespace SpecialFolder {
-// The user's settings folder ($XDG_CONFIG_HOME, else ~/.config); none when it cannot be found.
+// The user's settings folder ($XDG_CONFIG_HOME, else ~/.config); none when neither names an
+// absolute path, or the home folder does not exist.
 FolderItem Preferences();
 }  // namespace SpecialFolder
 

@@ -17,12 +17,13 @@ std::string PreferencesText(bool backgroundMusicOn, bool soundOn) {
 
 // The stream that replaces the file, or nullptr; every failure has been reported once.
 std::shared_ptr<fw::TextOutputStream> CreatePreferencesFile() {
-    const fw::FolderItem file = fw::SpecialFolder::Preferences().Child(settings::kPreferencesIdentifier);
-    if (file.IsNull() || file.IsFolder()) {
-        fw::Warn(settings::kPreferencesIdentifier, "there is no place for the preferences file");
+    const fw::FolderItem folder = fw::SpecialFolder::Preferences();
+    if (folder.IsNull()) {
+        fw::Warn("preferences", "there is no settings folder (neither XDG_CONFIG_HOME nor HOME names one); "
+                                "the preferences are kept for this run only");
         return nullptr;
     }
-    return file.CreateTextFile();  // makes the settings folder when it is missing
+    return folder.Child(settings::kPreferencesIdentifier).CreateTextFile();  // makes the folder when missing
 }
 
 }  // namespace

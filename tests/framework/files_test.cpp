@@ -1,17 +1,32 @@
 // Files: reading lines and bytes, safe child names, whole-file writes, and the special folders.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/Files.h"
 #include "framework/Seams.h"
 #include "support/child_process.h"
+#include "framework/Warning.h"
+#include "support/environment.h"
+#include "support/lines.h"
 
 namespace {
 
@@ -156,7 +171,220 @@ TEST_F(FilesTest, AFailedWriteWarnsOnceAndLeavesWhatWasThere) {
     EXPECT_EQ(ReadBytes(Root() / "moved" / "settings.txt"), "old");
     EXPECT_EQ(ReadBytes(Root() / "game"), "blocker");
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(RootItem().CreateTextFile(), nullptr) << "a folder is never replaced by a file";
+    testing::internal::GetCapturedStderr();
+}
+
+// Files may grow to no more than this many bytes while it lives, as on a disk that is all but full:
+// a write past it fails as a write to a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// Catches what goes to stderr while it lives, through a pipe, which no file size limit touches.
+class StderrThroughPipe {
+public:
+    StderrThroughPipe() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        if (pipe(ends_) == 0) dup2(ends_[1], STDERR_FILENO);
+    }
+    ~StderrThroughPipe() { Release(); }
+    StderrThroughPipe(const StderrThroughPipe&) = delete;
+    StderrThroughPipe& operator=(const StderrThroughPipe&) = delete;
+
+    std::string Release() {
+        if (saved_ < 0) return {};
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(ends_[1]);
+        saved_ = -1;
+        std::string caught;
+        char buffer[4096];
+        for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;) caught.append(buffer, got);
+        close(ends_[0]);
+        return caught;
+    }
+
+private:
+    int saved_ = -1;
+    int ends_[2] = {-1, -1};
+};
+
+std::vector<std::string> EntriesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FilesTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileWholeAndSaysSoOnce) {
+    const std::string old = "backgroundmusic:on\nsound:on\n";
+    const std::string replacement = "backgroundmusic:off\nsound:off\n";
+    for (const rlim_t room : {rlim_t{0}, rlim_t{10}, rlim_t{replacement.size() - 1}}) {
+        SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+        const fw::FolderItem file = RootItem().Child("settings");
+        WriteBytes(file.Path(), old);
+        auto out = file.CreateTextFile();
+        ASSERT_NE(out, nullptr);
+        out->Write(replacement);
+        bool closed = true;
+        StderrThroughPipe caught;
+        {
+            FileSizeLimit full(room);
+            closed = out->Close();
+        }
+        const std::vector<std::string> warnings = fixtures::Lines(caught.Release());
+        EXPECT_FALSE(closed) << "the close reports the failure";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("matchgame: " + file.Path().string() + ": could not be written", 0), 0u)
+            << warnings[0];
+        EXPECT_EQ(ReadBytes(file.Path()), old);
+        EXPECT_EQ(EntriesIn(Root()), std::vector<std::string>{"settings"}) << "no half-written file is left";
+        fw::ForgetWarnings();
+    }
+}
+
+struct NonRegularEntry {
+    const char* name;
+    // Makes the entry at the path, in the folder given; false when this user may not.
+    std::function<bool(const fs::path& path, const fs::path& folder)> make;
+    const char* reason;
+};
+
+bool MakeFifo(const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; }
+bool MakeDevice(const fs::path& path) { return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0; }
+bool MakeSocket(const fs::path& path) {
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool bound = bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(socketDescriptor);
+    return bound;
+}
+bool LinkTo(const fs::path& path, const fs::path& target) {
+    fs::create_symlink(target, path);
+    return true;
+}
+
+// What stands at a path, link or not, in a form that shows whether anything replaced it.
+std::string Describe(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return "nothing";
+    if (S_ISLNK(status.st_mode)) return "link to " + fs::read_symlink(path).string();
+    return "mode " + std::to_string(status.st_mode & S_IFMT) + ", inode " + std::to_string(status.st_ino);
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsEverReplacedAndALinkLeadsOnlyToOne) {
+    const std::vector<NonRegularEntry> entries{
+        {"a folder", [](const fs::path& p, const fs::path&) { return fs::create_directory(p); }, "is a folder, not a file"},
+        {"a FIFO", [](const fs::path& p, const fs::path&) { return MakeFifo(p); }, "is a FIFO, not a regular file"},
+        {"a device", [](const fs::path& p, const fs::path&) { return MakeDevice(p); }, "is a device, not a regular file"},
+        {"a socket", [](const fs::path& p, const fs::path&) { return MakeSocket(p); }, "is a socket, not a regular file"},
+        {"a link to a FIFO",
+         [](const fs::path& p, const fs::path& folder) { return MakeFifo(folder / "fifo") && LinkTo(p, folder / "fifo"); },
+         "which is a FIFO, not a regular file"},
+        {"a link to a device",
+         [](const fs::path& p, const fs::path& folder) { return MakeDevice(folder / "zero") && LinkTo(p, folder / "zero"); },
+         "which is a device, not a regular file"},
+        {"a link to a folder", [](const fs::path& p, const fs::path& folder) { return LinkTo(p, folder); },
+         "which is a folder, not a regular file"},
+        {"a link to nothing", [](const fs::path& p, const fs::path& folder) { return LinkTo(p, folder / "gone"); },
+         "gone, which does not exist"},
+        {"a link to a link to a FIFO",
+         [](const fs::path& p, const fs::path& folder) {
+             return MakeFifo(folder / "fifo") && LinkTo(folder / "hop", "fifo") && LinkTo(p, "hop");
+         },
+         "which is a FIFO, not a regular file"},
+    };
+    for (const NonRegularEntry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const fs::path folder = Root() / entry.name;
+        fs::create_directory(folder);
+        const fs::path path = folder / "settings";
+        if (!entry.make(path, folder)) {
+            std::cout << "skipped: this user cannot make " << entry.name << "\n";
+            continue;
+        }
+        const std::string before = Describe(path);
+        testing::internal::CaptureStderr();
+        auto out = fw::FolderItem(path).CreateTextFile();
+        const std::vector<std::string> warnings = fixtures::Lines(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(out, nullptr);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("matchgame: " + path.string() + ": ", 0), 0u) << warnings[0];
+        EXPECT_NE(warnings[0].find(entry.reason), std::string::npos) << warnings[0];
+        EXPECT_EQ(Describe(path), before);
+    }
+}
+
+TEST_F(FilesTest, AWriteGoesThroughALinkOntoTheRegularFileItLeadsTo) {
+    fs::create_directory(Root() / "dotfiles");
+    WriteBytes(Root() / "dotfiles" / "settings", "old\n");
+    fs::permissions(Root() / "dotfiles" / "settings", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directory(Root() / "config");
+    fs::create_symlink("../dotfiles/settings", Root() / "config" / "settings");
+
+    auto out = RootItem().Child("config").Child("settings").CreateTextFile();
+    ASSERT_NE(out, nullptr);
+    out->Write("new\n");
+    ASSERT_TRUE(out->Close());
+    EXPECT_TRUE(fs::is_symlink(Root() / "config" / "settings")) << "the link stays";
+    EXPECT_EQ(ReadBytes(Root() / "dotfiles" / "settings"), "new\n");
+    EXPECT_EQ(fs::status(Root() / "dotfiles" / "settings").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "the file keeps its permissions";
+    EXPECT_EQ(EntriesIn(Root() / "dotfiles"), std::vector<std::string>{"settings"});
+}
+
+TEST_F(FilesTest, ThePreferencesFolderIsNeverGuessedWithoutAHome) {
+    const std::string home = (Root() / "home").string();
+    fs::create_directory(home);
+    struct Case {
+        const char* name;
+        std::optional<std::string> configHome, home;
+        std::optional<fs::path> folder;  // nullopt: none
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME first", "/somewhere/config", home, fs::path("/somewhere/config")},
+        {"else the home's .config", std::nullopt, home, fs::path(home) / ".config"},
+        {"a relative XDG_CONFIG_HOME is ignored", "config", home, fs::path(home) / ".config"},
+        {"no HOME", std::nullopt, std::nullopt, std::nullopt},
+        {"an empty HOME", "", "", std::nullopt},
+        {"a relative HOME", std::nullopt, "home", std::nullopt},
+        {"a HOME that does not exist", std::nullopt, home + "/gone", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::Environment environment;
+        environment.Set("XDG_CONFIG_HOME", c.configHome);
+        environment.Set("HOME", c.home);
+        const fw::FolderItem folder = fw::SpecialFolder::Preferences();
+        if (c.folder)
+            EXPECT_EQ(folder.Path(), *c.folder);
+        else
+            EXPECT_TRUE(folder.IsNull()) << folder.Path();
+    }
 }
 
 TEST_F(FilesTest, PreferencesFollowTheSeamElseTheUsersConfigFolder) {

@@ -1,10 +1,13 @@
 // The preferences window and file: the boxes mirror the switches, a change acts at once, the music
 // switch stops what plays without building a window, and the file carries the switches to the
 // next start.
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "board/wMain.h"
+#include "framework/Warning.h"
+#include "support/environment.h"
 #include "support/game_fixture.h"
 #include "support/ui.h"
 #include "title/wSplash.h"
@@ -111,45 +116,70 @@ TEST_F(PreferencesFileTest, TheTwoLinesCarryEachCombinationToTheNextStart) {
     }
 }
 
+// What stands at the settings folder's and the file's places, contents included.
+std::string Describe(const fs::path& path) {
+    if (fs::is_symlink(path)) return "link to " + fs::read_symlink(path).string();
+    if (!fs::is_regular_file(path)) return fs::exists(path) ? "kind " + std::to_string(int(fs::status(path).type())) : "nothing";
+    std::ifstream in(path, std::ios::binary);
+    return "file: " + std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct BlockedWrite {
     const char* name;
-    fs::path blocker;  // relative to the temporary folder; holds the old bytes or is a folder
-    bool blockerIsFolder;
+    std::function<void(const fs::path& settingsFolder, fixtures::Environment& environment)> block;
+    const char* says;
 };
 
 TEST_F(PreferencesFileTest, AWriteWithNowhereToGoLeavesWhatIsThereAndTheWindowCloses) {
-    const fs::path root(temp_.path().toStdString());
+    const fs::path file = PreferencesFile();
     const std::vector<BlockedWrite> cases{
-        {"a file where the settings folder should be", "config", false},
-        {"a folder where the file should be", fs::path("config") / settings::kPreferencesIdentifier, true},
+        {"a file where the settings folder should be",
+         [](const fs::path& folder, fixtures::Environment&) { PutFile(folder, FileText({true, true})); },
+         "the folder could not be made"},
+        {"a folder where the file should be",
+         [&](const fs::path&, fixtures::Environment&) { fs::create_directories(file); }, "is a folder, not a file"},
+        {"a FIFO where the file should be",
+         [&](const fs::path& folder, fixtures::Environment&) {
+             fs::create_directories(folder);
+             mkfifo(file.c_str(), 0600);
+         },
+         "is a FIFO, not a regular file"},
+        {"no settings folder and no home",
+         [](const fs::path&, fixtures::Environment& environment) {
+             fw::seams::SetPreferencesFolder(std::nullopt);
+             environment.Set("XDG_CONFIG_HOME", std::nullopt);
+             environment.Set("HOME", std::nullopt);
+         },
+         "the preferences are kept for this run only"},
     };
     for (const BlockedWrite& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(SettingsFolder());
-        const fs::path blocker = root / c.blocker;
-        if (c.blockerIsFolder)
-            fs::create_directories(blocker);
-        else
-            PutFile(blocker, FileText({true, true}));
+        fixtures::Environment environment;
+        c.block(SettingsFolder(), environment);
+        const std::string before = Describe(SettingsFolder()) + " / " + Describe(file);
         SetSwitches({true, true});
 
-        wPreferences& window = OpenPreferences();
-        ui::Click(window.cbSounds());
-        testing::internal::CaptureStderr();
-        window.Close();
-        const std::string errors = testing::internal::GetCapturedStderr();
-
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-        EXPECT_EQ(errors.rfind("matchgame: ", 0), 0u) << errors;
-        EXPECT_EQ(wPreferences::Find(), nullptr);
-        EXPECT_FALSE(mGlobals::bPreferencesIsOpen);
-        EXPECT_EQ(CurrentSwitches(), (Switches{true, false})) << "the change stays in force";
-        if (c.blockerIsFolder) {
-            EXPECT_TRUE(fs::is_directory(blocker));
-        } else {
-            std::ifstream in(blocker, std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), FileText({true, true}));
+        for (int time = 0; time < 2; ++time) {
+            wPreferences& window = OpenPreferences();
+            ui::Click(time == 0 ? window.cbSounds() : window.cbBackgroundMusic());
+            testing::internal::CaptureStderr();
+            window.Close();
+            const std::string errors = testing::internal::GetCapturedStderr();
+            if (time == 0) {
+                EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+                EXPECT_EQ(errors.rfind("matchgame: ", 0), 0u) << errors;
+                EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+            } else {
+                EXPECT_EQ(errors, "") << "said once";
+            }
+            EXPECT_EQ(wPreferences::Find(), nullptr);
+            EXPECT_FALSE(mGlobals::bPreferencesIsOpen);
         }
+        EXPECT_EQ(CurrentSwitches(), (Switches{false, false})) << "the changes stay in force";
+        EXPECT_EQ(Describe(SettingsFolder()) + " / " + Describe(file), before);
+        fw::seams::SetPreferencesFolder(SettingsFolder());
+        fw::ForgetWarnings();
     }
 }
 

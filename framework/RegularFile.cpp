@@ -1,0 +1,97 @@
+#include "framework/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+namespace fw {
+namespace {
+
+std::string ErrorText() { return std::error_code(errno, std::generic_category()).message(); }
+
+FileIdentity IdentityOf(const struct stat& status) {
+    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::string KindOfEntry(unsigned mode) {
+    switch (mode & S_IFMT) {
+        case S_IFREG:
+            return "a regular file";
+        case S_IFDIR:
+            return "a folder";
+        case S_IFIFO:
+            return "a FIFO";
+        case S_IFCHR:
+        case S_IFBLK:
+            return "a device";
+        case S_IFSOCK:
+            return "a socket";
+        case S_IFLNK:
+            return "a symbolic link";
+        default:
+            return "an unknown kind of entry";
+    }
+}
+
+RegularFile::RegularFile(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        missing_ = errno == ENOENT || errno == ENOTDIR;
+        if (!missing_) problem_ = "cannot be opened: " + ErrorText();
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem_ = "is " + KindOfEntry(status.st_mode) + ", not a regular file";
+        return;
+    }
+    // Without blocking, in case something else has taken the file's place since the check.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        problem_ = "cannot be opened: " + ErrorText();
+        return;
+    }
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(descriptor);
+        problem_ = "is no longer a regular file";
+        return;
+    }
+    descriptor_ = descriptor;
+    identity_ = IdentityOf(opened);
+}
+
+RegularFile::~RegularFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::optional<std::string> RegularFile::ReadAll(std::uint64_t maxBytes) {
+    if (!IsOpen()) return std::nullopt;
+    std::string content;
+    content.reserve(static_cast<std::size_t>(std::min(identity_.size, maxBytes)));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(descriptor_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            problem_ = "cannot be read: " + ErrorText();
+            return std::nullopt;
+        }
+        if (got == 0) return content;
+        if (content.size() + static_cast<std::uint64_t>(got) > maxBytes) {
+            problem_ = "is larger than " + std::to_string(maxBytes) + " bytes";
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#pragma once
+// A file opened for reading only when it is a regular file: the kind is checked before the open,
+// so a FIFO or a device in its place never blocks the program or wakes a device. Paths are used as
+// the file system's own bytes.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace fw {
+
+// One version of a file: replacing it or changing its size or time gives another.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+class RegularFile {
+public:
+    explicit RegularFile(const std::filesystem::path& path);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    bool Missing() const { return missing_; }
+    // Why the file is not open or could not be read, for a warning; empty while all is well and
+    // when the file is simply missing.
+    const std::string& Problem() const { return problem_; }
+    const FileIdentity& Identity() const { return identity_; }
+
+    // The whole content; nullopt (with a problem) when it is larger than maxBytes or a read fails.
+    std::optional<std::string> ReadAll(std::uint64_t maxBytes);
+
+private:
+    int descriptor_ = -1;
+    bool missing_ = false;
+    std::string problem_;
+    FileIdentity identity_;
+};
+
+// What a file-system entry is, in words: "a folder", "a FIFO", "a device", ...
+std::string KindOfEntry(unsigned mode);
+
+}  // namespace fw
