@@ -1,11 +1,10 @@
 #include "framework/Files.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "framework/FileReplacement.h"
+#include "framework/RegularFile.h"
 #include "framework/Seams.h"
 #include "framework/Warning.h"
 
@@ -16,15 +15,7 @@ namespace fs = std::filesystem;
 
 // The whole file, or nothing when it is missing, not a regular file, unreadable or too large.
 std::optional<std::string> readWhole(const fs::path& path, std::uint64_t maxBytes) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    const auto size = fs::file_size(path, error);
-    if (error || size > maxBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return content;
+    return RegularFile(path).ReadAll(maxBytes);
 }
 
 // An absolute path from the environment, or nullptr.

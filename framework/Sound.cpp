@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "framework/RegularFile.h"
 #include "framework/Warning.h"
 
 namespace fw {
@@ -26,11 +28,20 @@ struct Sound::Data {
 };
 
 Sound Sound::FromFile(const std::string& path) {
+    constexpr std::uint64_t kMaxSoundBytes = 64ull << 20;
     if (!audio::Open()) {
         Warn(path, "not loaded: no audio output");
         return Sound();
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    RegularFile file(path);
+    const auto bytes = file.ReadAll(kMaxSoundBytes);
+    if (!bytes) {
+        Warn(path, file.Missing() ? "not loaded: the file is missing" : file.Problem());
+        return Sound();
+    }
+    // Data shorter than the header says makes a broken file, not a shorter sound.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (chunk == nullptr) {
         Warn(path, std::string("not loaded: ") + Mix_GetError());
         return Sound();

@@ -1,0 +1,219 @@
+// Pictures, sounds and texts from files that are not what they should be: a FIFO in a file's place,
+// data cut short, a picture in another format under a .bmp name, a folder name that is not UTF-8.
+// Each gives the empty result at once, with one warning, and a broken picture is not read again
+// while it stays as it is.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/AudioDevice.h"
+#include "framework/Files.h"
+#include "framework/Warning.h"
+#include "support/lines.h"
+#include "support/media_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A FIFO that cannot hold a test for good: should a reader sit in its open, a writer comes by now
+// and then and goes at once, which lets that reader go on, and the FIFO remembers that it had to.
+class Fifo {
+public:
+    explicit Fifo(fs::path path) : path_(std::move(path)) {
+        mkfifo(path_.c_str(), 0600);
+        watchdog_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            while (!stop_.wait_for(lock, 200ms, [this] { return stopping_; })) {
+                const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);  // fails while nobody reads
+                if (writer < 0) continue;
+                releasedAReader_ = true;
+                close(writer);
+            }
+        });
+    }
+    ~Fifo() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        stop_.notify_one();
+        watchdog_.join();
+    }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+
+    bool ReleasedAReader() const { return releasedAReader_; }
+
+private:
+    fs::path path_;
+    std::mutex mutex_;
+    std::condition_variable stop_;
+    bool stopping_ = false;
+    std::atomic<bool> releasedAReader_{false};
+    std::thread watchdog_;
+};
+
+std::string ImageBytes(const char* format) {
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(QColor(0x30, 0x90, 0x20));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+// What each kind of file becomes when loaded, and whether it came out empty.
+struct Loader {
+    const char* name;
+    const char* fileName;
+    std::function<bool(const fw::FolderItem&)> loadsNothing;
+};
+
+const std::vector<Loader>& Loaders() {
+    static const std::vector<Loader> loaders{
+        {"picture", "picture.bmp", [](const fw::FolderItem& file) { return file.OpenAsPicture().IsNull(); }},
+        {"sound", "sound.wav", [](const fw::FolderItem& file) { return file.OpenAsSound().IsNull(); }},
+        {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }},
+        {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }},
+    };
+    return loaders;
+}
+
+class DamagedFilesTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
+
+    fs::path Root() const { return fs::path(dir_.path().toStdString()); }
+    static void Write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::string WavBytes(const fs::path& scratch) {
+        fixtures::WriteWav(scratch, fixtures::SineTone(300, 22050, 1));
+        std::ifstream in(scratch, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The lines that loading the file wrote to stderr; expects an empty result.
+    static std::vector<std::string> LoadNothing(const Loader& loader, const fs::path& path) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(loader.loadsNothing(fw::FolderItem(path))) << path;
+        return fixtures::Lines(testing::internal::GetCapturedStderr());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(DamagedFilesTest, AFifoInAFilesPlaceGivesNothingAtOnce) {
+    for (const Loader& loader : Loaders()) {
+        SCOPED_TRACE(loader.name);
+        const fs::path path = Root() / loader.fileName;
+        Fifo fifo(path);
+        const std::vector<std::string> warnings = LoadNothing(loader, path);
+        EXPECT_FALSE(fifo.ReleasedAReader()) << "the load waited in the FIFO's open";
+        EXPECT_TRUE(fs::is_fifo(path));
+        const bool warns = loader.name == std::string("picture") || loader.name == std::string("sound");
+        ASSERT_EQ(warnings.size(), warns ? 1u : 0u) << "texts and bytes are reported by whoever asked for them";
+        if (warns) {
+            EXPECT_EQ(warnings[0], "matchgame: " + path.string() + ": is a FIFO, not a regular file");
+        }
+    }
+}
+
+TEST_F(DamagedFilesTest, APictureOrSoundCutShortIsABrokenFile) {
+    const std::string bmp = ImageBytes("BMP");
+    const std::string wav = WavBytes(Root() / "whole.wav");
+    struct Case {
+        const char* name;
+        const Loader& loader;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"BMP cut in the pixel rows", Loaders()[0], bmp.substr(0, bmp.size() / 2)},
+        {"BMP short by one byte", Loaders()[0], bmp.substr(0, bmp.size() - 1)},
+        {"BMP cut in its header", Loaders()[0], bmp.substr(0, 30)},
+        {"WAV cut to 60 bytes", Loaders()[1], wav.substr(0, 60)},
+        {"WAV short by one sample", Loaders()[1], wav.substr(0, wav.size() - 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Root() / c.loader.fileName;
+        Write(path, c.bytes);
+        const std::vector<std::string> warnings = LoadNothing(c.loader, path);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("matchgame: " + path.string() + ": ", 0), 0u) << warnings[0];
+        fw::ForgetWarnings();
+    }
+    Write(Root() / "whole.bmp", bmp);
+    EXPECT_EQ(fw::FolderItem(Root() / "whole.bmp").OpenAsPicture().Width(), 40) << "the uncut files load";
+    EXPECT_FALSE(fw::FolderItem(Root() / "whole.wav").OpenAsSound().IsNull());
+}
+
+TEST_F(DamagedFilesTest, APictureIsReadAsBmpByItsNameWhateverItHolds) {
+    Write(Root() / "png.bmp", ImageBytes("PNG"));
+    Write(Root() / "bmp.png", ImageBytes("BMP"));
+    Write(Root() / "upper.BMP", ImageBytes("BMP"));
+    for (const char* name : {"png.bmp", "bmp.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LoadNothing(Loaders()[0], Root() / name).size(), 1u);
+    }
+    EXPECT_EQ(fw::FolderItem(Root() / "upper.BMP").OpenAsPicture().Width(), 40);
+}
+
+TEST_F(DamagedFilesTest, ABrokenPictureIsNotReadAgainUntilItChanges) {
+    const fs::path path = Root() / "picture.bmp";
+    std::string bytes = ImageBytes("BMP");
+    bytes[0] = 'X';
+    Write(path, bytes);
+    const auto stamp = fs::last_write_time(path);
+    EXPECT_EQ(LoadNothing(Loaders()[0], path).size(), 1u);
+
+    // Mended in place with its size and time kept: to the program, without reading it, the same
+    // broken file.
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).put('B');
+    fs::last_write_time(path, stamp);
+    EXPECT_TRUE(LoadNothing(Loaders()[0], path).empty()) << "reported once";
+
+    fs::last_write_time(path, stamp + 1s);
+    EXPECT_EQ(fw::FolderItem(path).OpenAsPicture().Width(), 40) << "a changed file is read again";
+}
+
+TEST_F(DamagedFilesTest, AFolderNameThatIsNotUtf8IsUsedAsItsBytes) {
+    const fs::path folder = Root() / "caf\xe9-\xff\xfe";
+    fs::create_directory(folder);
+    Write(folder / "picture.bmp", ImageBytes("BMP"));
+    Write(folder / "sound.wav", WavBytes(Root() / "scratch.wav"));
+    Write(folder / "text.txt", "text");
+    Write(folder / "tune.mov", "bytes");
+    for (const Loader& loader : Loaders()) {
+        SCOPED_TRACE(loader.name);
+        EXPECT_FALSE(loader.loadsNothing(fw::FolderItem(folder / loader.fileName)));
+    }
+    auto out = fw::FolderItem(folder / "written").CreateTextFile();
+    ASSERT_NE(out, nullptr);
+    out->Write("written");
+    ASSERT_TRUE(out->Close());
+    EXPECT_EQ(fw::FolderItem(folder / "written").OpenAsTextFile()->ReadAll(), "written");
+    fs::remove_all(folder);  // which the temporary folder cannot do with such a name
+}
+
+}  // namespace
