@@ -5,9 +5,16 @@
 namespace assets {
 namespace {
 
+// Without the folder, the folder is named once rather than each file in it.
 void warnMissing(const char* fileName) {
-    const fw::FolderItem file = ResourcesFolder().Child(fileName);
-    fw::Warn(file.IsNull() ? fileName : file.Path().string(), "cannot be loaded");
+    const fw::FolderItem folder = ResourcesFolder();
+    if (folder.IsNull()) {
+        const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
+        fw::Warn(lookedIn.empty() ? "Resources" : lookedIn.string(),
+                 "the resources folder is missing: no picture, sound or help text can be loaded");
+    } else {
+        fw::Warn(folder.Child(fileName).Path().string(), "cannot be loaded");
+    }
 }
 
 }  // namespace

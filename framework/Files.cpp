@@ -137,8 +137,14 @@ FolderItem ExecutableFile() {
     return executableAtStart ? FolderItem(*executableAtStart) : FolderItem();
 }
 
+std::filesystem::path ApplicationBundleResourcesPath() {
+    const FolderItem executable = ExecutableFile();
+    return executable.IsNull() ? fs::path() : executable.Path().parent_path().parent_path() / "Resources";
+}
+
 FolderItem GetApplicationBundleResources() {
-    const FolderItem resources = ExecutableFile().Parent().Parent().Child("Resources");
+    const fs::path path = ApplicationBundleResourcesPath();
+    const FolderItem resources = path.empty() ? FolderItem() : FolderItem(path);
     return resources.IsFolder() ? resources : FolderItem();
 }
 

@@ -96,6 +96,8 @@ FolderItem Preferences();
 
 // The folder "Resources" beside the executable's folder; none when it does not exist.
 FolderItem GetApplicationBundleResources();
+// Where that folder is looked for, whether it exists or not; empty when the executable is unknown.
+std::filesystem::path ApplicationBundleResourcesPath();
 // The running executable, resolved through links when the run started.
 FolderItem ExecutableFile();
 

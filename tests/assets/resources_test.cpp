@@ -114,9 +114,11 @@ TEST(ResourceAccessors, WithoutAResourcesFolderEveryAccessorGivesItsEmptyResult)
     EXPECT_FALSE(sndRegSuccess().IsPlaying());
     sndRegSuccess().Stop();
     EXPECT_EQ(ReadMeFirst0(), "");
+    EXPECT_TRUE(pIcon().IsNull());
     const std::string warnings = testing::internal::GetCapturedStderr();
-    for (const char* file : {"pMain.bmp", "sndRegSuccess.wav", "ReadMeFirst0.txt"})
-        EXPECT_NE(warnings.find(file), std::string::npos) << file;
+    EXPECT_EQ(warnings, "matchgame: " + (fs::path(empty.path().toStdString()) / "Resources").string() +
+                            ": the resources folder is missing: no picture, sound or help text can be loaded\n")
+        << "the folder looked in, named once";
     fw::seams::Reset();
 }
 
