@@ -15,9 +15,11 @@ struct Registry {
     std::vector<Window*> frontToBack;
 };
 
+// Never destroyed: an exit() from inside the event loop (the toolkit's, when the display goes) would
+// otherwise release the windows while the registry they reach from their destructors is half gone.
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static Registry* instance = new Registry;
+    return *instance;
 }
 
 // Never while a handler runs: it may still hold a reference to a window it closed, or that an

@@ -14,6 +14,7 @@
 #include "framework/Seams.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "support/child_process.h"
 #include "support/ui.h"
 
 namespace {
@@ -198,6 +199,27 @@ TEST_F(RuntimeTest, AnExceptionEscapingAHandlerEndsTheRunWithCodeOne) {
         fw::RuntimeEnd({});
         ui::ProcessEvents();
     }
+}
+
+// The toolkit ends the process with exit() from inside the event loop when the display goes; the
+// windows still open then must not take the program down on their way out.
+TEST_F(RuntimeTest, AnExitFromInsideAHandlerEndsTheProcessCleanly) {
+    constexpr int kExitCode = 7;
+    if (!fixtures::InChildProcess()) {
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({});
+        EXPECT_EQ(child.exitCode, kExitCode) << child.standardError;
+        EXPECT_EQ(child.standardError.find("Sanitizer"), std::string::npos) << child.standardError;
+        return;
+    }
+    StartWith();
+    wLater::Instance();
+    wLeft::Instance();
+    wStart& window = wStart::Instance();
+    window.Show();
+    wRight::Instance().Close();  // one released later, at the next turn of the loop
+    window.mouseUp = [] { std::exit(kExitCode); };
+    ui::Click(window._ControlByName<fw::Canvas>("cvTarget"));
+    ADD_FAILURE() << "still running";
 }
 
 }  // namespace
