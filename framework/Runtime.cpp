@@ -135,6 +135,8 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
         std::fprintf(stderr, "matchgame: no display found; set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run\n");
         return 1;
     }
+    if (!DisplayOpens()) return 1;
+    RouteToolkitMessages();
     QApplication app(argc, argv);
     ReportFirstWindowIfAsked(app);
     RuntimeStart(startup);

@@ -22,4 +22,12 @@ void CloseAllWindows();
 // Releases closed windows now rather than when the event loop next runs.
 void ReleaseClosedWindows();
 
+// From now on the toolkit's messages go out as the program's warnings; when one reports that the
+// connection to the display broke (the toolkit ends the process right after), the windows close
+// first, so a changed preferences window saves.
+void RouteToolkitMessages();
+// False, with one warning naming the display, when the X display that the toolkit is about to use
+// does not open; true when it opens or when the toolkit will use none.
+bool DisplayOpens();
+
 }  // namespace fw

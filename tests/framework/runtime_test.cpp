@@ -1,7 +1,9 @@
 // The run: the order of Open events at start-up, quitting, the end of the run and the last resort.
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -14,7 +16,9 @@
 #include "framework/Seams.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "framework/RuntimeInternal.h"
 #include "support/child_process.h"
+#include "support/environment.h"
 #include "support/ui.h"
 
 namespace {
@@ -220,6 +224,44 @@ TEST_F(RuntimeTest, AnExitFromInsideAHandlerEndsTheProcessCleanly) {
     window.mouseUp = [] { std::exit(kExitCode); };
     ui::Click(window._ControlByName<fw::Canvas>("cvTarget"));
     ADD_FAILURE() << "still running";
+}
+
+TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayClosesTheWindowsFirst) {
+    if (!fixtures::InFreshProcess()) return;
+    fw::RouteToolkitMessages();
+    StartWith();
+    testing::internal::CaptureStderr();
+    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
+    QMessageLogger(nullptr, 0, nullptr, "qt.test").warning("a line of its own");
+    qWarning("QStandardPaths: said again");
+    EXPECT_NE(wStart::Find(), nullptr);
+    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(wStart::Find(), nullptr);
+    EXPECT_EQ(runLog.back(), "start Close");
+    EXPECT_EQ(warnings,
+              "matchgame: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'\n"
+              "matchgame: qt.test: a line of its own\n"
+              "matchgame: display: the connection broke; the windows are closed and the run ends\n");
+}
+
+TEST_F(RuntimeTest, ADisplayThatDoesNotOpenEndsTheRunWithCodeOneAndIsNamed) {
+    int number = 900;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+    const std::string display = ":" + std::to_string(number);
+    fixtures::Environment environment;
+    environment.Set("QT_QPA_PLATFORM", std::nullopt);
+    environment.Set("DISPLAY", display);
+    char name[] = "matchgame";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    bool started = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fw::RuntimeRun(argc, argv, [&] { started = true; }, {}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "matchgame: display " + display + ": cannot be opened (no X server answers there)\n");
+    EXPECT_FALSE(started);
 }
 
 }  // namespace
