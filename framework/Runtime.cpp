@@ -75,6 +75,15 @@ HandlerScope::HandlerScope() { ++handlersRunning; }
 HandlerScope::~HandlerScope() { --handlersRunning; }
 bool HandlerRunning() { return handlersRunning > 0; }
 
+void WhenNoHandlerRuns(std::function<void()> routine) {
+    QTimer::singleShot(HandlerRunning() ? 10 : 0, [routine = std::move(routine)]() mutable {
+        if (HandlerRunning())
+            WhenNoHandlerRuns(std::move(routine));
+        else
+            routine();
+    });
+}
+
 void RunWithLastResort(const std::function<void()>& handler) {
     HandlerScope scope;
     try {
@@ -138,6 +147,7 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
     if (!DisplayOpens()) return 1;
     RouteToolkitMessages();
     QApplication app(argc, argv);
+    EndRunOnSignals();
     ReportFirstWindowIfAsked(app);
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();

@@ -9,6 +9,9 @@ namespace fw {
 void RunWithLastResort(const std::function<void()>& handler);
 // True while an event handler or a window's build runs (nested ones included).
 bool HandlerRunning();
+// Runs routine from the event loop once no handler runs: at once when none does, else as soon as the
+// last one has returned.
+void WhenNoHandlerRuns(std::function<void()> routine);
 struct HandlerScope {
     HandlerScope();
     ~HandlerScope();
@@ -22,6 +25,11 @@ void CloseAllWindows();
 // Releases closed windows now rather than when the event loop next runs.
 void ReleaseClosedWindows();
 
+// From now on SIGTERM, SIGINT and SIGHUP end the run as the user's quit does, once no handler runs:
+// the windows close, then the run ends with exit code 0 (130 for SIGINT, as a shell expects). The
+// same signal again before that ends the process at once, so a program that hangs can still be
+// stopped.
+void EndRunOnSignals();
 // From now on the toolkit's messages go out as the program's warnings; when one reports that the
 // connection to the display broke (the toolkit ends the process right after), the windows close
 // first, so a changed preferences window saves.

@@ -1,4 +1,3 @@
-#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -25,12 +24,7 @@ Registry& registry() {
 // Never while a handler runs: it may still hold a reference to a window it closed, or that an
 // accessor built and handed back.
 void ReleaseClosedLater() {
-    QTimer::singleShot(HandlerRunning() ? 10 : 0, [] {
-        if (HandlerRunning())
-            ReleaseClosedLater();
-        else
-            registry().closed.clear();
-    });
+    WhenNoHandlerRuns([] { registry().closed.clear(); });
 }
 
 }  // namespace

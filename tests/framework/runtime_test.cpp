@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -223,6 +224,45 @@ TEST_F(RuntimeTest, AnExitFromInsideAHandlerEndsTheProcessCleanly) {
     wRight::Instance().Close();  // one released later, at the next turn of the loop
     window.mouseUp = [] { std::exit(kExitCode); };
     ui::Click(window._ControlByName<fw::Canvas>("cvTarget"));
+    ADD_FAILURE() << "still running";
+}
+
+// Signal handlers stay for the rest of the process, so these run in a child of their own.
+TEST_F(RuntimeTest, EachEndingSignalClosesTheWindowsAsQuitDoesOnceNoHandlerRuns) {
+    if (!fixtures::InFreshProcess()) return;
+    fw::EndRunOnSignals();
+    const std::pair<int, int> signalsAndExitCodes[] = {{SIGTERM, 0}, {SIGHUP, 0}, {SIGINT, 130}};
+    for (const auto& [number, exitCode] : signalsAndExitCodes) {
+        SCOPED_TRACE(number);
+        runLog.clear();
+        StartWith();
+        wLater::Instance();
+        {
+            fw::HandlerScope running;  // a handler that waits for a sound
+            std::raise(number);
+            ui::ProcessEvents();
+            EXPECT_TRUE(runLog.back() == "later Open") << "nothing closes under a running handler";
+        }
+        EXPECT_TRUE(ui::WaitUntil([] { return fw::QuitRequested(); }));
+        EXPECT_EQ(fw::RequestedExitCode(), exitCode);
+        std::sort(runLog.end() - 2, runLog.end());
+        EXPECT_EQ(std::vector<std::string>(runLog.end() - 2, runLog.end()),
+                  (std::vector<std::string>{"later Close", "start Close"}));
+        fw::RuntimeEnd({});
+        ui::ProcessEvents();
+    }
+}
+
+TEST_F(RuntimeTest, TheSameSignalTwiceEndsAProgramThatDoesNotGetToItsQuit) {
+    if (!fixtures::InChildProcess()) {
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({});
+        EXPECT_EQ(child.exitCode, -1) << "ended by the signal itself\n" << child.standardError;
+        return;
+    }
+    fw::EndRunOnSignals();
+    StartWith();
+    std::raise(SIGTERM);
+    std::raise(SIGTERM);  // before the event loop has come round to the first
     ADD_FAILURE() << "still running";
 }
 
