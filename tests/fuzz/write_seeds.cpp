@@ -1,0 +1,37 @@
+// Writes the fuzz targets' first inputs into <folder>/movie and <folder>/preferences: small movies of
+// each kind the game's tunes come in, and preferences files of every shape that matters.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/media_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteAll(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& files) {
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    const fs::path root(argv[1]);
+    using fixtures::Codec;
+    WriteAll(root / "movie", {{"pcm-stereo", fixtures::MakeMovie({{Codec::Pcm, 200}})},
+                              {"pcm-mono-8k", fixtures::MakeMovie({{Codec::Pcm, 150, 8000, 1}})},
+                              {"aac-stereo", fixtures::MakeMovie({{Codec::Aac, 300}})},
+                              {"aac-mono-22k", fixtures::MakeMovie({{Codec::Aac, 200, 22050, 1}})},
+                              {"two-tracks", fixtures::MakeMovie({{Codec::Aac, 100}, {Codec::Pcm, 100}})}});
+    WriteAll(root / "preferences", {{"both-on", "backgroundmusic:on\nsound:on\n"},
+                                    {"both-off-crlf", "backgroundmusic:off\r\nsound:off\r\n"},
+                                    {"one-line", "backgroundmusic:on"},
+                                    {"long-line", std::string(5000, 'x') + "\nsound:on\n"},
+                                    {"empty", ""}});
+    return 0;
+}
