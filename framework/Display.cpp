@@ -15,10 +15,16 @@
 namespace fw {
 namespace {
 
-// The toolkit's X platform, which it takes when no other is named.
+// The toolkit's X platform, which it takes when no other is named and the session is not a
+// Wayland one.
 bool ToolkitUsesX() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return !platform || !*platform || std::string(platform).starts_with("xcb");
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string platform = variable("QT_QPA_PLATFORM");
+    if (!platform.empty()) return platform.starts_with("xcb");
+    return variable("XDG_SESSION_TYPE") != "wayland";
 }
 
 // What the routine writes to stderr, caught instead of shown: the X library prints a refusing

@@ -8,7 +8,10 @@ namespace fw {
 class Picture {
 public:
     Picture() = default;
-    // The picture in that file, or no picture when it is missing or unreadable.
+    // The picture in that file, read as BMP whatever it holds; pictures are BMP files named .bmp
+    // (in any case). No picture when the file is missing, and with one warning on stderr when it is
+    // not a regular file, not a BMP, or shorter than its header says. A file that failed is not read
+    // again while it stays as it was.
     static Picture FromFile(const std::string& path);
 
     bool IsNull() const { return !data_; }
