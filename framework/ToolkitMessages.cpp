@@ -1,6 +1,8 @@
 // The toolkit's own lines go out as the program's warnings. One of them says that the connection
 // to the display broke, right before the toolkit ends the process: the windows close first.
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <iterator>
@@ -28,9 +30,14 @@ void WarnAsToolkit(const QMessageLogContext& context, const QString& message) {
              message.toStdString());
 }
 
+bool OnTheEventThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
 void RouteToolkitMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
     static bool closing = false;
-    if (!TellsOfABrokenDisplay(message)) {
+    if (!TellsOfABrokenDisplay(message) || !OnTheEventThread()) {
         WarnAsToolkit(context, message);
     } else if (!closing) {
         closing = true;
