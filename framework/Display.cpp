@@ -44,7 +44,8 @@ std::string CaughtStderr(const std::function<void()>& routine) {
     ::close(ends[1]);
     std::string caught;
     char buffer[512];
-    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) caught.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        caught.append(buffer, static_cast<std::size_t>(got));
     ::close(ends[0]);
     while (!caught.empty() && std::isspace(static_cast<unsigned char>(caught.back()))) caught.pop_back();
     return caught;

@@ -296,24 +296,27 @@ std::string Describe(const fs::path& path) {
 }
 
 TEST_F(FilesTest, OnlyARegularFileIsEverReplacedAndALinkLeadsOnlyToOne) {
+    using Make = bool (*)(const fs::path&);
+    const auto at = [](Make make) { return [make](const fs::path& path, const fs::path&) { return make(path); }; };
+    const auto linkTo = [](Make make, const std::string& name) {
+        return [make, name](const fs::path& path, const fs::path& folder) {
+            return make(folder / name) && LinkTo(path, folder / name);
+        };
+    };
+    const Make folder = [](const fs::path& path) { return fs::create_directory(path); };
+    const Make nothing = [](const fs::path&) { return true; };
     const std::vector<NonRegularEntry> entries{
-        {"a folder", [](const fs::path& p, const fs::path&) { return fs::create_directory(p); }, "is a folder, not a file"},
-        {"a FIFO", [](const fs::path& p, const fs::path&) { return MakeFifo(p); }, "is a FIFO, not a regular file"},
-        {"a device", [](const fs::path& p, const fs::path&) { return MakeDevice(p); }, "is a device, not a regular file"},
-        {"a socket", [](const fs::path& p, const fs::path&) { return MakeSocket(p); }, "is a socket, not a regular file"},
-        {"a link to a FIFO",
-         [](const fs::path& p, const fs::path& folder) { return MakeFifo(folder / "fifo") && LinkTo(p, folder / "fifo"); },
-         "which is a FIFO, not a regular file"},
-        {"a link to a device",
-         [](const fs::path& p, const fs::path& folder) { return MakeDevice(folder / "zero") && LinkTo(p, folder / "zero"); },
-         "which is a device, not a regular file"},
-        {"a link to a folder", [](const fs::path& p, const fs::path& folder) { return LinkTo(p, folder); },
-         "which is a folder, not a regular file"},
-        {"a link to nothing", [](const fs::path& p, const fs::path& folder) { return LinkTo(p, folder / "gone"); },
-         "gone, which does not exist"},
+        {"a folder", at(folder), "is a folder, not a file"},
+        {"a FIFO", at(MakeFifo), "is a FIFO, not a regular file"},
+        {"a device", at(MakeDevice), "is a device, not a regular file"},
+        {"a socket", at(MakeSocket), "is a socket, not a regular file"},
+        {"a link to a FIFO", linkTo(MakeFifo, "fifo"), "which is a FIFO, not a regular file"},
+        {"a link to a device", linkTo(MakeDevice, "zero"), "which is a device, not a regular file"},
+        {"a link to a folder", linkTo(folder, "inner"), "which is a folder, not a regular file"},
+        {"a link to nothing", linkTo(nothing, "gone"), "gone, which does not exist"},
         {"a link to a link to a FIFO",
-         [](const fs::path& p, const fs::path& folder) {
-             return MakeFifo(folder / "fifo") && LinkTo(folder / "hop", "fifo") && LinkTo(p, "hop");
+         [](const fs::path& path, const fs::path& folder) {
+             return MakeFifo(folder / "fifo") && LinkTo(folder / "hop", "fifo") && LinkTo(path, "hop");
          },
          "which is a FIFO, not a regular file"},
     };

@@ -93,7 +93,8 @@ private:
     std::size_t Below(std::size_t bound) { return bound == 0 ? 0 : random_() % bound; }
 
     void Mutate(Bytes& input) {
-        static constexpr std::array<std::uint32_t, 8> kInteresting{0, 1, 0x7f, 0x80, 0xff, 0x7fffffff, 0x80000000, 0xffffffff};
+        static constexpr std::array<std::uint32_t, 8> kInteresting{0,    1,          0x7f,       0x80,
+                                                                   0xff, 0x7fffffff, 0x80000000, 0xffffffff};
         const std::size_t at = Below(input.size() + 1);
         switch (Below(8)) {
             case 0:  // one bit

@@ -119,7 +119,8 @@ TEST_F(PreferencesFileTest, TheTwoLinesCarryEachCombinationToTheNextStart) {
 // What stands at the settings folder's and the file's places, contents included.
 std::string Describe(const fs::path& path) {
     if (fs::is_symlink(path)) return "link to " + fs::read_symlink(path).string();
-    if (!fs::is_regular_file(path)) return fs::exists(path) ? "kind " + std::to_string(int(fs::status(path).type())) : "nothing";
+    if (!fs::exists(path)) return "nothing";
+    if (!fs::is_regular_file(path)) return "kind " + std::to_string(static_cast<int>(fs::status(path).type()));
     std::ifstream in(path, std::ios::binary);
     return "file: " + std::string(std::istreambuf_iterator<char>(in), {});
 }
