@@ -6,6 +6,8 @@
 
 #include "framework/Files.h"
 
+struct stat;
+
 namespace fw {
 
 struct FileIdentity {
@@ -16,6 +18,8 @@ struct FileIdentity {
 
     bool operator==(const FileIdentity&) const = default;
 };
+
+FileIdentity IdentityOf(const struct stat& status);
 
 // The identity of the regular file at the item, links followed; nullopt when there is none there
 // (missing, a folder, a FIFO, a device).

@@ -13,13 +13,6 @@ namespace {
 
 std::string ErrorText() { return std::error_code(errno, std::generic_category()).message(); }
 
-FileIdentity IdentityOf(const struct stat& status) {
-    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::uint64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec};
-}
-
 }  // namespace
 
 std::string KindOfEntry(unsigned mode) {

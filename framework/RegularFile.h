@@ -7,16 +7,9 @@
 #include <optional>
 #include <string>
 
-namespace fw {
+#include "framework/FileIdentity.h"
 
-// One version of a file: replacing it or changing its size or time gives another.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
+namespace fw {
 
 class RegularFile {
 public:
