@@ -24,13 +24,13 @@ void PaintAppIcon(QPainter& painter, const QSize& size) {
     painter.restore();
     for (const auto& [set, angle, x] : {std::tuple{CardSet::Alphabet, -16.0, 40.0}, {CardSet::Animals, 14.0, 88.0}}) {
         painter.save();
-        painter.translate(x, 78);
+        painter.translate(x, 86);
         painter.rotate(angle);
         FillRoundedRect(painter, QRectF(-27, -27, 58, 58), 9, QColor(0, 0, 0, 60));
         PaintCardBack(painter, QRectF(-29, -29, 58, 58), set);
         painter.restore();
     }
-    DrawZeppik(painter, QRectF(36, 8, 56, 70));
+    DrawZeppik(painter, QRectF(39, 5, 50, 62));
 }
 
 }  // namespace resgen::pictures
