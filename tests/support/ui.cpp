@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QLayout>
 #include <QTest>
 #include <QThread>
+#include <ostream>
 
 #include "framework/Native.h"
 
@@ -12,6 +14,21 @@ namespace ui {
 
 QWidget* WidgetOf(const fw::RectControl& control) { return control.native()->widget; }
 QWidget* FrameOf(const fw::Window& window) { return fw::FrameWidget(window); }
+
+FrameLook FrameLookOf(const fw::Window& window) {
+    QWidget* frame = FrameOf(window);
+    frame->layout()->activate();  // as showing it does: the layout sets the frame's size limits
+    const Qt::WindowFlags flags = frame->windowFlags();
+    return {.closeButton = flags.testFlag(Qt::WindowCloseButtonHint),
+            .minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint),
+            .maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint),
+            .resizable = frame->minimumSize() != frame->maximumSize()};
+}
+
+void PrintTo(const FrameLook& look, std::ostream* out) {
+    *out << "close " << look.closeButton << ", minimise " << look.minimizeButton << ", maximise "
+         << look.maximizeButton << ", resizable " << look.resizable;
+}
 
 void Press(fw::RectControl& control) {
     QWidget* widget = WidgetOf(control);
