@@ -157,13 +157,17 @@ void Window::SetBackdrop(const Picture& picture) {
 
 void Window::SetMenuBar(MenuBar* menuBar) {
     menuBar_ = menuBar;
-    delete native_->menuBar;
-    if (!menuBar) return;
-    auto* bar = new QMenuBar(native_->frame);
-    bar->setNativeMenuBar(false);  // inside the window, above the design area
-    for (const auto& menu : menuBar->Children()) bar->addMenu(MenuOf(*menu));
-    static_cast<QVBoxLayout*>(native_->frame->layout())->insertWidget(0, bar);
-    native_->menuBar = bar;
+    QMenuBar* bar = native_->menuBar;
+    if (!bar) {
+        bar = new QMenuBar(native_->frame);
+        bar->setNativeMenuBar(false);  // inside the window, above the design area
+        static_cast<QVBoxLayout*>(native_->frame->layout())->insertWidget(0, bar);
+        native_->menuBar = bar;
+    }
+    bar->clear();
+    if (menuBar)
+        for (const auto& menu : menuBar->Children()) bar->addMenu(MenuOf(*menu));
+    bar->setVisible(menuBar != nullptr);
 }
 
 std::string Window::Title() const { return native_->frame->windowTitle().toStdString(); }

@@ -1,14 +1,18 @@
 // Windows: the implicit instance, the order of the build events, closing, and event routing.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Canvas.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "framework_fixture.h"
@@ -61,6 +65,7 @@ public:
     }
     void cvCard_MouseUp(fw::Canvas& card, int x, int) {
         log.push_back("up " + std::to_string(card.Index()) + (x < 0 || x >= card.Width() ? " outside" : ""));
+        if (upCloses) Close();
     }
     void cvCard_MouseEnter(fw::Canvas& card) { log.push_back("enter " + std::to_string(card.Index())); }
     void cvCard_MouseExit(fw::Canvas& card) { log.push_back("exit " + std::to_string(card.Index())); }
@@ -71,6 +76,7 @@ public:
 
     std::vector<std::string> log;
     bool answerDown = true;
+    bool upCloses = false;
     bool tickBuildsWindow = false;
     int ticks = 0;
 };
@@ -174,6 +180,37 @@ TEST_F(WindowTest, AfterCloseTheNextCallBuildsANewWindow) {
     wProbe& second = wProbe::Instance();
     EXPECT_NE(&second, &first);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
+}
+
+// Released by the first turn of the event loop after the last handler has returned, and never while
+// one runs: a handler may still hold a reference to a window that was closed under it.
+TEST_F(WindowTest, AClosedWindowIsReleasedOnceNoHandlerRuns) {
+    struct Case {
+        const char* name;
+        std::function<void(wProbe&)> closeThenRunTheLoop;
+    };
+    const Case cases[] = {
+        {"closed by its own handler, inside another handler",
+         [](wProbe& probe) {
+             probe.upCloses = true;
+             ui::Click(probe.cvCard(0));
+         }},
+        {"closed outside any handler, the loop run by a handler",
+         [](wProbe& probe) { probe.Close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wProbe& probe = wProbe::Instance();
+        const std::weak_ptr<fw::Window> alive = probe.weak_from_this();
+        {
+            fw::HandlerScope waiting;  // a handler that waits, running the event loop meanwhile
+            c.closeThenRunTheLoop(probe);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_FALSE(alive.expired());
+        }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(alive.expired());
+    }
 }
 
 TEST_F(WindowTest, ALateTimerTickOfAClosedWindowRunsNothingAndBuildsNoWindow) {
