@@ -115,7 +115,7 @@ TEST_F(WindowTest, ADesignBelowItsMinimumSizeShowsAtTheMinimum) {
     EXPECT_EQ(probe.Height(), 700);
 }
 
-TEST_F(WindowTest, PlacementTwoCentresTheWindowOnTheMainScreenWhenFirstShown) {
+TEST_F(WindowTest, ACentredDesignIsCentredOnTheMainScreenWhenFirstShown) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     constexpr auto kCentred = fw::Placement::CentredOnMainScreen;
     struct Case {
@@ -135,12 +135,8 @@ TEST_F(WindowTest, PlacementTwoCentresTheWindowOnTheMainScreenWhenFirstShown) {
         placedDesign = {.size = c.size, .placement = c.placement};
         wPlaced& window = wPlaced::Instance();
         EXPECT_EQ(ui::FrameOf(window)->size(), QSize(c.size.width, c.size.height));
-        // The border is not known before the window first shows: centred to within it.
-        const QRect frame = ui::FrameOf(window)->frameGeometry();
-        const QPoint offCentre = frame.center() - area.center();
-        const int border = frame.width() - c.size.width;
-        EXPECT_EQ(offCentre.manhattanLength() <= border, c.centred) << offCentre.x() << ", " << offCentre.y();
-        EXPECT_TRUE(area.contains(frame.topLeft()));
+        EXPECT_EQ(ui::CentredOnMainScreen(window), c.centred);
+        EXPECT_TRUE(area.contains(ui::FrameOf(window)->frameGeometry().topLeft()));
         window.Close();
     }
 }

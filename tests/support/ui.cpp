@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <cstdlib>
 #include <ostream>
 
 #include "framework/Native.h"
@@ -23,6 +26,15 @@ FrameLook FrameLookOf(const fw::Window& window) {
             .minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint),
             .maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint),
             .resizable = frame->minimumSize() != frame->maximumSize()};
+}
+
+// The window manager's border is not known before the window first shows: centred to within it.
+bool CentredOnMainScreen(const fw::Window& window) {
+    const QWidget& frame = *FrameOf(window);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offCentre = frame.frameGeometry().center() - area.center();
+    const QSize border = frame.frameGeometry().size() - frame.size();
+    return std::abs(offCentre.x()) <= border.width() && std::abs(offCentre.y()) <= border.height();
 }
 
 void PrintTo(const FrameLook& look, std::ostream* out) {

@@ -23,6 +23,7 @@ struct FrameLook {
 };
 FrameLook FrameLookOf(const fw::Window& window);
 void PrintTo(const FrameLook& look, std::ostream* out);
+bool CentredOnMainScreen(const fw::Window& window);
 
 // Presses and releases the mouse in the middle of the control's widget, as Qt delivers it.
 void Click(fw::RectControl& control);
