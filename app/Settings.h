@@ -10,6 +10,9 @@ inline constexpr char kPreferencesIdentifier[] = "com.corvane.zkdovodariverededa
 inline constexpr char kApplicationName[] = "Zeppik's Dovoda Riverede Davi";
 inline constexpr char kDesktopEntry[] = "matchgame";
 
+// The font that every window's design gives its texts.
+inline constexpr char kDesignFont[] = "Geneva";
+
 // The product's web page, shown by the help window and named by the system check.
 inline constexpr char kProductWebPage[] = "https://corvane.example.com/rodari.htm";
 

@@ -1,8 +1,8 @@
 #include "board/BoardDesign.h"
 
 #include <array>
-#include <string>
 
+#include "app/Settings.h"
 #include "assets/Resources.h"
 
 namespace board_design {
@@ -20,54 +20,32 @@ constexpr MouseRoute kPlayAgainRoute{&wMain::cvPlayAgain_MouseDown, &wMain::cvPl
 
 }  // namespace
 
-fw::PropertyList WindowProperties() {
-    return {{"Placement", 2},
-            {"Width", 1000},
-            {"Height", 700},
-            {"MinWidth", 1000},
-            {"MinHeight", 700},
-            {"MaxWidth", 1000},
-            {"MaxHeight", 700},
-            {"HasBackColor", false},
-            {"BackColor", fw::Color{0xFFFFFF}},
-            {"Title", std::string("Zeppik's Dovoda Riverede Davi")},
-            {"Visible", true},
-            {"MenuBarVisible", true},
-            {"CloseButton", false},
-            {"Resizeable", false},
-            {"MaximizeButton", false},
-            {"MinimizeButton", true}};
-}
+const fw::WindowDesign kWindow{.title = "Zeppik's Dovoda Riverede Davi",
+                               .size = {1000, 700},
+                               .placement = fw::Placement::CentredOnMainScreen,
+                               .closeButton = false};
 
 CanvasDesign CardDesign(int slot) {
     return {"cvCard", slot, kColumnLeft[slot % 4], kRowTop[slot / 4], kCardSize, kCardSize, true, nullptr, &kCardRoute};
 }
 
 // Every canvas starts hidden until the game needs it.
-fw::PropertyList CanvasProperties(const CanvasDesign& design) {
-    return {{"Left", design.left},     {"Top", design.top}, {"Width", design.width},
-            {"Height", design.height}, {"Visible", false},  {"Enabled", design.enabled}};
+fw::ControlDesign PlaceOf(const CanvasDesign& design) {
+    return {.left = design.left,
+            .top = design.top,
+            .width = design.width,
+            .height = design.height,
+            .visible = false,
+            .enabled = design.enabled};
 }
 
-fw::PropertyList LabelProperties(const LabelDesign& design) {
-    return {{"Left", design.left},
-            {"Top", design.top},
-            {"Width", design.width},
-            {"Height", design.height},
-            {"Text", std::string(design.text)},
-            {"TextAlign", 1},
-            {"TextColor", kYellow},
-            {"Multiline", false},
-            {"Enabled", true},
-            {"Visible", design.visible},
-            {"Transparent", false},
-            {"TextFont", std::string("Geneva")},
-            {"Bold", false},
-            {"Italic", false},
-            {"Underline", false}};
+fw::LabelDesign DesignOf(const LabelDesign& design) {
+    return {.place = {design.left, design.top, design.width, design.height, design.visible},
+            .text = design.text,
+            .style = {.font = settings::kDesignFont, .size = design.textSize},
+            .textColor = kYellow,
+            .align = fw::TextAlign::Centre};
 }
-
-fw::PropertyList TimerProperties(const TimerDesign& design) { return {{"Mode", 0}, {"Period", design.period}}; }
 
 const TimerDesign kMusicTimer{"tmrBackgroundMusic", 1000, &wMain::tmrBackgroundMusic_Action};
 const TimerDesign kCompareTimer{"tmrCompare", 1000, &wMain::tmrCompare_Action};

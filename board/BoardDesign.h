@@ -1,7 +1,6 @@
 #pragma once
 // How a new board looks before its Open event: the window, the 4 x 4 card grid and the single
-// controls, each with its design property list and the board handlers its events go to.
-#include <cstdint>
+// controls, each with its design and the board handlers its events go to.
 
 #include "board/wMain.h"
 #include "framework/Design.h"
@@ -11,13 +10,7 @@ namespace board_design {
 
 inline constexpr int kCardCount = 16;
 
-// The four mouse handlers a canvas's events go to.
-struct MouseRoute {
-    bool (wMain::*down)(fw::Canvas&, std::int32_t, std::int32_t);
-    void (wMain::*up)(fw::Canvas&, std::int32_t, std::int32_t);
-    void (wMain::*enter)(fw::Canvas&);
-    void (wMain::*exit)(fw::Canvas&);
-};
+using MouseRoute = fw::MouseHandlers<wMain, fw::Canvas>;
 
 struct CanvasDesign {
     const char* name;
@@ -33,7 +26,7 @@ struct LabelDesign {
     int left, top, width, height;
     const char* text;
     bool visible;
-    double textSize;  // set before the design
+    double textSize;
 };
 
 struct TimerDesign {
@@ -42,13 +35,13 @@ struct TimerDesign {
     void (wMain::*action)(fw::Timer&);
 };
 
-fw::PropertyList WindowProperties();
+extern const fw::WindowDesign kWindow;
 // The card of a slot: its column gives its Left, its row its Top.
 CanvasDesign CardDesign(int slot);
-fw::PropertyList CanvasProperties(const CanvasDesign& design);
-fw::PropertyList LabelProperties(const LabelDesign& design);
-// Every timer starts off.
-fw::PropertyList TimerProperties(const TimerDesign& design);
+// The framework's designs of a canvas and of a label: every canvas starts hidden, and the labels
+// share their look.
+fw::ControlDesign PlaceOf(const CanvasDesign& design);
+fw::LabelDesign DesignOf(const LabelDesign& design);
 
 extern const TimerDesign kMusicTimer, kCompareTimer, kEndGameTimer, kClockTimer;
 extern const LabelDesign kGuessLabel, kScoreLabel, kClockLabel;

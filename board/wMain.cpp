@@ -1,5 +1,7 @@
 #include "board/wMain.h"
 
+#include <functional>
+
 #include "app/MenuBar1.h"
 #include "assets/Resources.h"
 #include "board/BoardDesign.h"
@@ -8,32 +10,23 @@ using namespace board_design;
 
 namespace {
 
-// The handlers get the board without owning it: the board owns its controls.
-void RouteMouseEvents(wMain& board, fw::Canvas& canvas, const MouseRoute& route) {
-    canvas.MouseDown = [&board, down = route.down](fw::Canvas& c, int x, int y) { return (board.*down)(c, x, y); };
-    canvas.MouseUp = [&board, up = route.up](fw::Canvas& c, int x, int y) { (board.*up)(c, x, y); };
-    canvas.MouseEnter = [&board, enter = route.enter](fw::Canvas& c) { (board.*enter)(c); };
-    canvas.MouseExit = [&board, exit = route.exit](fw::Canvas& c) { (board.*exit)(c); };
-}
-
 void AddCanvas(wMain& board, const CanvasDesign& design) {
     auto& canvas = board._AddControl<fw::Canvas>(design.name, design.index);
     if (design.picture) canvas.SetBackdrop(design.picture());
-    canvas.SetProperties(CanvasProperties(design));
-    if (design.route) RouteMouseEvents(board, canvas, *design.route);
+    canvas.ApplyDesign(PlaceOf(design));
+    if (design.route) fw::BindMouseEvents(canvas, *design.route);
 }
 
 void AddLabel(wMain& board, const LabelDesign& design) {
-    auto& label = board._AddControl<fw::Label>(design.name);
-    label.SetTextSize(design.textSize);
-    label.SetTextUnit(0);
-    label.SetProperties(LabelProperties(design));
+    board._AddControl<fw::Label>(design.name).ApplyDesign(DesignOf(design));
 }
 
+// Every timer starts off.
 void AddTimer(wMain& board, const TimerDesign& design) {
     auto& timer = board._AddControl<fw::Timer>(design.name);
-    timer.SetProperties(TimerProperties(design));
-    timer.Action = [&board, action = design.action](fw::Timer& t) { (board.*action)(t); };
+    timer.SetMode(fw::Timer::kModeOff);
+    timer.SetPeriod(design.period);
+    timer.Action = std::bind_front(design.action, &board);
 }
 
 }  // namespace
@@ -41,7 +34,7 @@ void AddTimer(wMain& board, const TimerDesign& design) {
 void wMain::Layout() {
     SetBackdrop(pMain());
     SetMenuBar(&MenuBar1::Instance());
-    SetProperties(WindowProperties());
+    ApplyDesign(kWindow);
 }
 
 void wMain::CreateControls() { _CreateControls0(); }

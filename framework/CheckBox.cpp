@@ -33,13 +33,11 @@ void CheckBox::RaiseAction() {
     if (Action) GetWindow().Dispatch([this] { Action(*this); });
 }
 
-void CheckBox::ApplyProperty(const Property& property) {
-    if (property.key == "Value")
-        SetValue(PropertyBool(property.value));
-    else if (property.key == "Caption")
-        SetCaption(PropertyText(property.value));
-    else
-        TextControl::ApplyProperty(property);
+void CheckBox::ApplyDesign(const CheckBoxDesign& design) {
+    ApplyStyle(design.style);
+    SetCaption(design.caption);
+    RectControl::ApplyDesign(design.place);
+    SetValue(design.value);
 }
 
 }  // namespace fw

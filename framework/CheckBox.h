@@ -8,6 +8,8 @@ namespace fw {
 
 class CheckBox : public TextControl {
 public:
+    void ApplyDesign(const CheckBoxDesign& design);
+
     bool Value() const;
     void SetValue(bool value);
     std::string Caption() const;
@@ -18,7 +20,6 @@ public:
 
 protected:
     void Attach() override;
-    void ApplyProperty(const Property& property) override;
 };
 
 }  // namespace fw

@@ -7,12 +7,6 @@ namespace fw {
 
 Control::~Control() = default;
 
-void Control::SetProperties(const PropertyList& properties) {
-    for (const Property& property : properties) ApplyProperty(property);
-}
-
-void Control::ApplyProperty(const Property&) {}
-
 RectControl::Native::Native(QWidget* w, RectControl* o, bool mouse) : widget(w), owner(o), routesMouse(mouse) {
     widget->installEventFilter(this);
 }
@@ -103,22 +97,10 @@ bool RectControl::AcceptsMouse() const {
     return native_ && Visible() && Enabled() && GetWindow().IsOpen();
 }
 
-void RectControl::ApplyProperty(const Property& property) {
-    const std::string& key = property.key;
-    if (key == "Left")
-        SetLeft(PropertyInt(property.value));
-    else if (key == "Top")
-        SetTop(PropertyInt(property.value));
-    else if (key == "Width")
-        SetWidth(PropertyInt(property.value));
-    else if (key == "Height")
-        SetHeight(PropertyInt(property.value));
-    else if (key == "Visible")
-        SetVisible(PropertyBool(property.value));
-    else if (key == "Enabled")
-        SetEnabled(PropertyBool(property.value));
-    else
-        Control::ApplyProperty(property);
+void RectControl::ApplyDesign(const ControlDesign& design) {
+    native_->widget->setGeometry(design.left, design.top, design.width, design.height);
+    SetVisible(design.visible);
+    SetEnabled(design.enabled);
 }
 
 template <class Self, class Base>

@@ -1,6 +1,7 @@
 #pragma once
 // Controls: named children of a window, made by the window, found by name (and index), and
 // released with it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,12 +23,8 @@ public:
     int Index() const { return index_; }
     Window& GetWindow() const { return *window_; }
 
-    // Applies the values in list order; keys a control does not use are ignored.
-    void SetProperties(const PropertyList& properties);
-
 protected:
     Control() = default;
-    virtual void ApplyProperty(const Property& property);
     // Makes the control's native part inside its window.
     virtual void Attach() = 0;
 
@@ -43,6 +40,8 @@ class RectControl : public Control {
 public:
     RectControl();
     ~RectControl() override;
+
+    void ApplyDesign(const ControlDesign& design);
 
     int Left() const;
     void SetLeft(int left);
@@ -71,7 +70,6 @@ public:
     bool AcceptsMouse() const;
 
 protected:
-    void ApplyProperty(const Property& property) override;
     void SetNative(std::unique_ptr<Native> native);
 
 private:
@@ -102,5 +100,25 @@ public:
 private:
     Self& self() { return static_cast<Self&>(*this); }
 };
+
+// A window's handlers of the four mouse events of one of its controls, of class C.
+template <class W, class C>
+struct MouseHandlers {
+    bool (W::*down)(C&, std::int32_t, std::int32_t);
+    void (W::*up)(C&, std::int32_t, std::int32_t);
+    void (W::*enter)(C&);
+    void (W::*exit)(C&);
+};
+
+// Routes the control's four mouse events to these handlers of its own window, which they reach
+// without owning it: the window owns its controls.
+template <class W, class C>
+void BindMouseEvents(C& control, const MouseHandlers<W, C>& handlers) {
+    W* window = &dynamic_cast<W&>(control.GetWindow());
+    control.MouseDown = std::bind_front(handlers.down, window);
+    control.MouseUp = std::bind_front(handlers.up, window);
+    control.MouseEnter = std::bind_front(handlers.enter, window);
+    control.MouseExit = std::bind_front(handlers.exit, window);
+}
 
 }  // namespace fw

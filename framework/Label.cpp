@@ -7,6 +7,13 @@
 namespace fw {
 namespace {
 QLabel& labelOf(const Label& label) { return static_cast<QLabel&>(*label.native()->widget); }
+
+Qt::Alignment alignmentOf(TextAlign align) {
+    const Qt::Alignment horizontal = align == TextAlign::Centre  ? Qt::AlignHCenter
+                                     : align == TextAlign::Right ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop;
+}
 }  // namespace
 
 void Label::Attach() {
@@ -20,20 +27,13 @@ void Label::Attach() {
 std::string Label::Text() const { return labelOf(*this).text().toStdString(); }
 void Label::SetText(const std::string& text) { labelOf(*this).setText(QString::fromStdString(text)); }
 
-void Label::SetTextAlign(int align) {
-    const Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    labelOf(*this).setAlignment(horizontal | Qt::AlignTop);
-}
-
-void Label::ApplyProperty(const Property& property) {
-    if (property.key == "Text")
-        SetText(PropertyText(property.value));
-    else if (property.key == "TextAlign")
-        SetTextAlign(PropertyInt(property.value));
-    else if (property.key == "Multiline")
-        labelOf(*this).setWordWrap(PropertyBool(property.value));
-    else
-        TextControl::ApplyProperty(property);
+void Label::ApplyDesign(const LabelDesign& design) {
+    ApplyStyle(design.style);
+    SetTextColor(design.textColor);
+    labelOf(*this).setAlignment(alignmentOf(design.align));
+    labelOf(*this).setWordWrap(design.multiline);
+    SetText(design.text);
+    RectControl::ApplyDesign(design.place);
 }
 
 }  // namespace fw

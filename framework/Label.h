@@ -7,14 +7,13 @@ namespace fw {
 
 class Label : public WithMouseEvents<Label, TextControl> {
 public:
+    void ApplyDesign(const LabelDesign& design);
+
     std::string Text() const;
     void SetText(const std::string& text);
-    // 0 left, 1 centre, 2 right.
-    void SetTextAlign(int align);
 
 protected:
     void Attach() override;
-    void ApplyProperty(const Property& property) override;
 };
 
 }  // namespace fw

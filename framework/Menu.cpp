@@ -50,10 +50,7 @@ void choose(MenuItem& item) {
 
 MenuItem::MenuItem() : native_(std::make_unique<Native>()) {}
 
-MenuItem::~MenuItem() {
-    delete native_->menu;
-    delete native_->action;
-}
+MenuItem::~MenuItem() = default;
 
 void MenuItem::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -88,31 +85,31 @@ MenuItem* MenuItem::_Lookup(const std::string& name) {
 
 QMenu* MenuOf(MenuItem& item) {
     MenuItem::Native& native = *item.native();
-    if (native.menu) return native.menu;
-    native.menu = new QMenu(QString::fromStdString(item.Text));
+    if (native.menu) return native.menu.get();
+    native.menu = std::make_unique<QMenu>(QString::fromStdString(item.Text));
     native.menu->setObjectName(QString::fromStdString(item.Name));
-    QObject::connect(native.menu, &QMenu::aboutToShow, [] { UpdateMenus(); });
+    QObject::connect(native.menu.get(), &QMenu::aboutToShow, [] { UpdateMenus(); });
     for (const auto& child : item.Children()) {
         if (child->Children().empty())
             native.menu->addAction(ActionOf(*child));
         else
             native.menu->addMenu(MenuOf(*child));
     }
-    return native.menu;
+    return native.menu.get();
 }
 
 QAction* ActionOf(MenuItem& item) {
     MenuItem::Native& native = *item.native();
-    if (native.action) return native.action;
-    native.action = new QAction(QString::fromStdString(item.Text));
+    if (native.action) return native.action.get();
+    native.action = std::make_unique<QAction>(QString::fromStdString(item.Text));
     native.action->setObjectName(QString::fromStdString(item.Name));
     native.action->setEnabled(item.Enabled());
     if (!item.KeyboardShortcut.empty()) {
         native.action->setShortcut(QKeySequence(qtShortcut(item.KeyboardShortcut)));
         native.action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    QObject::connect(native.action, &QAction::triggered, [&item] { choose(item); });
-    return native.action;
+    QObject::connect(native.action.get(), &QAction::triggered, [&item] { choose(item); });
+    return native.action.get();
 }
 
 void UpdateMenus() {

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "framework/Control.h"
 #include "framework/Menu.h"
@@ -44,9 +45,10 @@ struct Window::Native {
     QPointer<QMenuBar> menuBar;
 };
 
+// Owned by the item: the windows' menu bars only show them.
 struct MenuItem::Native {
-    QPointer<QMenu> menu;      // an item with children
-    QPointer<QAction> action;  // an item that is chosen
+    std::unique_ptr<QMenu> menu;      // an item with children
+    std::unique_ptr<QAction> action;  // an item that is chosen
 };
 
 // The window's top-level widget, and the widget in which its controls live.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "framework/Application.h"
@@ -69,16 +70,29 @@ void DeferUntilApplicationOpen(std::function<void()> routine) {
 
 namespace {
 int handlersRunning = 0;
+std::vector<std::function<void()>> afterLastHandler;
 }  // namespace
 
 HandlerScope::HandlerScope() { ++handlersRunning; }
-HandlerScope::~HandlerScope() { --handlersRunning; }
+
+// Posted rather than run here: the last scope may be a window's build, whose accessor still hands
+// the window to its caller.
+HandlerScope::~HandlerScope() {
+    if (--handlersRunning > 0) return;
+    for (auto& routine : std::exchange(afterLastHandler, {})) WhenNoHandlerRuns(std::move(routine));
+}
+
 bool HandlerRunning() { return handlersRunning > 0; }
 
 void WhenNoHandlerRuns(std::function<void()> routine) {
-    QTimer::singleShot(HandlerRunning() ? 10 : 0, [routine = std::move(routine)]() mutable {
+    if (HandlerRunning()) {
+        afterLastHandler.push_back(std::move(routine));
+        return;
+    }
+    // A handler may be running by the time the event loop comes to it, in a wait of its own.
+    QTimer::singleShot(0, [routine = std::move(routine)]() mutable {
         if (HandlerRunning())
-            WhenNoHandlerRuns(std::move(routine));
+            afterLastHandler.push_back(std::move(routine));
         else
             routine();
     });

@@ -26,13 +26,11 @@ void TextArea::SetText(const std::string& text) {
     areaOf(*this).setPlainText(QString::fromStdString(text));  // clears the modified flag
 }
 
-void TextArea::ApplyProperty(const Property& property) {
-    if (property.key == "Text")
-        SetText(PropertyText(property.value));
-    else if (property.key == "ReadOnly")
-        areaOf(*this).setReadOnly(PropertyBool(property.value));
-    else
-        TextControl::ApplyProperty(property);
+void TextArea::ApplyDesign(const TextAreaDesign& design) {
+    ApplyStyle(design.style);
+    SetTextColor(design.textColor);
+    SetText(design.text);
+    RectControl::ApplyDesign(design.place);
 }
 
 }  // namespace fw

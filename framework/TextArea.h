@@ -6,12 +6,13 @@ namespace fw {
 
 class TextArea : public TextControl {
 public:
+    void ApplyDesign(const TextAreaDesign& design);
+
     std::string Text() const;
     void SetText(const std::string& text);
 
 protected:
     void Attach() override;
-    void ApplyProperty(const Property& property) override;
 
 private:
     std::string text_;  // as given: the widget turns CR and no-break spaces into other characters

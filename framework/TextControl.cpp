@@ -30,8 +30,6 @@ void TextControl::SetTextSize(double size) {
     changeFont(*this, [&](QFont& f) { f.setPixelSize(static_cast<int>(size + 0.5)); });
 }
 
-void TextControl::SetTextUnit(int) {}
-
 bool TextControl::Bold() const { return widgetOf(*this).font().bold(); }
 void TextControl::SetBold(bool bold) {
     changeFont(*this, [&](QFont& f) { f.setBold(bold); });
@@ -53,24 +51,12 @@ void TextControl::SetTextColor(Color color) {
     widgetOf(*this).setPalette(palette);
 }
 
-void TextControl::ApplyProperty(const Property& property) {
-    const std::string& key = property.key;
-    if (key == "TextFont")
-        SetTextFont(PropertyText(property.value));
-    else if (key == "TextSize")
-        SetTextSize(PropertyDouble(property.value));
-    else if (key == "TextUnit")
-        SetTextUnit(PropertyInt(property.value));
-    else if (key == "Bold")
-        SetBold(PropertyBool(property.value));
-    else if (key == "Italic")
-        SetItalic(PropertyBool(property.value));
-    else if (key == "Underline")
-        SetUnderline(PropertyBool(property.value));
-    else if (key == "TextColor")
-        SetTextColor(PropertyColor(property.value));
-    else
-        RectControl::ApplyProperty(property);
+void TextControl::ApplyStyle(const TextStyle& style) {
+    SetTextSize(style.size);
+    if (!style.font.empty()) SetTextFont(style.font);
+    SetBold(style.bold);
+    SetItalic(style.italic);
+    SetUnderline(style.underline);
 }
 
 }  // namespace fw

@@ -11,7 +11,6 @@ public:
     void SetTextFont(const std::string& font);
     double TextSize() const;
     void SetTextSize(double size);
-    void SetTextUnit(int unit);  // 0: the default unit, pixels here
     bool Bold() const;
     void SetBold(bool bold);
     void SetItalic(bool italic);
@@ -21,7 +20,7 @@ public:
     void SetTextColor(Color color);
 
 protected:
-    void ApplyProperty(const Property& property) override;
+    void ApplyStyle(const TextStyle& style);
 
 private:
     Color textColor_{0x000000};

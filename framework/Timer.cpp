@@ -132,15 +132,6 @@ void Timer::Fire() {
     if (std::exchange(firePending_, false)) schedule_->Start(0, false);  // at once, on the event loop
 }
 
-void Timer::ApplyProperty(const Property& property) {
-    if (property.key == "Mode")
-        SetMode(PropertyInt(property.value));
-    else if (property.key == "Period")
-        SetPeriod(PropertyInt(property.value));
-    else
-        Control::ApplyProperty(property);
-}
-
 namespace seams {
 
 void UseManualClock(bool manual) {

@@ -32,7 +32,6 @@ public:
 
 protected:
     void Attach() override {}
-    void ApplyProperty(const Property& property) override;
 
 private:
     void Restart();

@@ -57,8 +57,6 @@ private:
 
 namespace {
 
-constexpr int kPlacementCentred = 2;
-
 // Centred on the main screen's free area, but never with the top left corner (and so the menu bar)
 // off it, also on a screen smaller than the window.
 void CentreOnMainScreen(QWidget& frame) {
@@ -72,7 +70,9 @@ void CentreOnMainScreen(QWidget& frame) {
 
 }  // namespace
 
+// Every window has a fixed size, so none has a maximise button.
 Window::Native::Native(Window* owner) : frame(new WindowFrame(owner)) {
+    frame->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -125,7 +125,7 @@ void Window::RaiseOpen() {
 void Window::Show() {
     if (IsClosed()) return;
     QWidget& frame = *native_->frame;
-    if (!std::exchange(shownBefore_, true) && placement_ == kPlacementCentred) CentreOnMainScreen(frame);
+    if (!std::exchange(shownBefore_, true) && placement_ == Placement::CentredOnMainScreen) CentreOnMainScreen(frame);
     frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
     frame.show();
     frame.raise();
@@ -157,13 +157,17 @@ void Window::SetBackdrop(const Picture& picture) {
 
 void Window::SetMenuBar(MenuBar* menuBar) {
     menuBar_ = menuBar;
-    delete native_->menuBar;
-    if (!menuBar) return;
-    auto* bar = new QMenuBar(native_->frame);
-    bar->setNativeMenuBar(false);  // inside the window, above the design area
-    for (const auto& menu : menuBar->Children()) bar->addMenu(MenuOf(*menu));
-    static_cast<QVBoxLayout*>(native_->frame->layout())->insertWidget(0, bar);
-    native_->menuBar = bar;
+    QMenuBar* bar = native_->menuBar;
+    if (!bar) {
+        bar = new QMenuBar(native_->frame);
+        bar->setNativeMenuBar(false);  // inside the window, above the design area
+        static_cast<QVBoxLayout*>(native_->frame->layout())->insertWidget(0, bar);
+        native_->menuBar = bar;
+    }
+    bar->clear();
+    if (menuBar)
+        for (const auto& menu : menuBar->Children()) bar->addMenu(MenuOf(*menu));
+    bar->setVisible(menuBar != nullptr);
 }
 
 std::string Window::Title() const { return native_->frame->windowTitle().toStdString(); }
@@ -177,35 +181,20 @@ int Window::Width() const { return native_->content->width(); }
 int Window::Height() const { return native_->content->height(); }
 bool Window::Visible() const { return native_->frame->isVisible(); }
 
-void Window::SetProperties(const PropertyList& properties) {
+void Window::ApplyDesign(const WindowDesign& design) {
+    SetTitle(design.title);
     QWidget& content = *native_->content;
+    content.setFixedSize(std::clamp(design.size.width, design.minSize.width, design.maxSize.width),
+                         std::clamp(design.size.height, design.minSize.height, design.maxSize.height));
+    placement_ = design.placement;
+    designedVisible_ = design.visible;
+    QPalette palette = content.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(design.backColor.rgb));
+    content.setPalette(palette);
+    if (native_->menuBar) native_->menuBar->setVisible(design.menuBarVisible);
     QWidget& frame = *native_->frame;
-    for (const Property& p : properties) {
-        const std::string& key = p.key;
-        if (key == "Title") {
-            SetTitle(PropertyText(p.value));
-        } else if (auto limit = sizeSettings_.find(key); limit != sizeSettings_.end()) {
-            *limit->second = PropertyInt(p.value);
-            content.setFixedSize(std::clamp(width_, minWidth_, maxWidth_), std::clamp(height_, minHeight_, maxHeight_));
-        } else if (key == "Visible") {
-            designedVisible_ = PropertyBool(p.value);
-        } else if (key == "Placement") {
-            placement_ = PropertyInt(p.value);
-        } else if (key == "CloseButton") {
-            frame.setWindowFlag(Qt::WindowCloseButtonHint, PropertyBool(p.value));
-        } else if (key == "MinimizeButton") {
-            frame.setWindowFlag(Qt::WindowMinimizeButtonHint, PropertyBool(p.value));
-        } else if (key == "MaximizeButton") {
-            frame.setWindowFlag(Qt::WindowMaximizeButtonHint, PropertyBool(p.value));
-        } else if (key == "MenuBarVisible") {
-            if (native_->menuBar) native_->menuBar->setVisible(PropertyBool(p.value));
-        } else if (key == "HasBackColor" || key == "BackColor") {
-            QPalette palette = content.palette();
-            if (key == "BackColor") palette.setColor(QPalette::Window, QColor::fromRgb(PropertyColor(p.value).rgb));
-            content.setPalette(palette);
-        }
-        // Resizeable needs nothing more: the design area has a fixed size.
-    }
+    frame.setWindowFlag(Qt::WindowCloseButtonHint, design.closeButton);
+    frame.setWindowFlag(Qt::WindowMinimizeButtonHint, design.minimizeButton);
 }
 
 void Window::AdoptControl(std::unique_ptr<Control> control, const std::string& name, int index) {

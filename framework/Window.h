@@ -2,9 +2,7 @@
 // Windows. Each window class has one implicit instance: found from the start of its construction
 // until its Close event has finished, and built anew by the next call after that. A window owns
 // its controls; closing it stops its timers, and no handler of a closed window runs again.
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -38,8 +36,8 @@ public:
     // Raises Layout, CreateControls, AddMenuHandlers and Open. During start-up, Open waits until
     // the application's Open event has run. A window designed Visible is shown after its Open.
     void Constructor();
-    // Shows the window, restored if minimised, in front. The first time, a window designed with
-    // Placement 2 is centred on the main screen; Placement 0 leaves it to the window manager.
+    // Shows the window, restored if minimised, in front. The first time, a window designed to be
+    // centred on the main screen is put there; any other is placed by the window manager.
     void Show();
     void Close();
     // From Constructor until Close begins: the window takes events.
@@ -56,9 +54,8 @@ public:
     int Width() const;
     int Height() const;
     bool Visible() const;
-    // Title, Width, Height, Min/MaxWidth/Height, Visible, Placement, Resizeable, CloseButton,
-    // MinimizeButton, MaximizeButton, MenuBarVisible, HasBackColor, BackColor; others ignored.
-    void SetProperties(const PropertyList& properties);
+    // Applied by Layout, after the backdrop and the menu bar.
+    void ApplyDesign(const WindowDesign& design);
 
     // Makes a control of class T, adds it under its name (and index) and answers it.
     template <class T>
@@ -102,15 +99,9 @@ private:
     void RaiseOpen();
     void StopTimers();
 
-    // The design size, kept within the size limits: a design smaller than its minimum shows at the
-    // minimum.
-    int width_ = 0, height_ = 0, minWidth_ = 0, minHeight_ = 0, maxWidth_ = INT32_MAX, maxHeight_ = INT32_MAX;
-    const std::map<std::string, int*> sizeSettings_{{"Width", &width_},         {"Height", &height_},
-                                                    {"MinWidth", &minWidth_},   {"MinHeight", &minHeight_},
-                                                    {"MaxWidth", &maxWidth_},   {"MaxHeight", &maxHeight_}};
     State state_ = State::New;
     bool designedVisible_ = false;
-    int placement_ = 0;
+    Placement placement_ = Placement::WindowManager;
     bool shownBefore_ = false;
     Picture backdrop_;
     MenuBar* menuBar_ = nullptr;

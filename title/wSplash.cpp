@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MenuBar1.h"
+#include "app/Settings.h"
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
 #include "board/MusicFile.h"
@@ -39,13 +40,7 @@ constexpr std::array kDifficulties{
     Choice{"hard", "Difficulty: Hard", pHard, pHarddepressed, 674},
 };
 
-// The window's handlers of a picture button's four mouse events.
-struct ButtonHandlers {
-    bool (wSplash::*mouseDown)(fw::Canvas&, std::int32_t, std::int32_t);
-    void (wSplash::*mouseUp)(fw::Canvas&, std::int32_t, std::int32_t);
-    void (wSplash::*mouseEnter)(fw::Canvas&);
-    void (wSplash::*mouseExit)(fw::Canvas&);
-};
+using ButtonHandlers = fw::MouseHandlers<wSplash, fw::Canvas>;
 
 constexpr ButtonHandlers kCardSetHandlers{&wSplash::cvMode_MouseDown, &wSplash::cvMode_MouseUp,
                                           &wSplash::cvMode_MouseEnter, &wSplash::cvMode_MouseExit};
@@ -75,16 +70,8 @@ void AddPictureButton(wSplash& window, const char* name, int index, const fw::Pi
                       const ButtonHandlers& handlers) {
     auto& button = window._AddControl<fw::Canvas>(name, index);
     button.SetBackdrop(art);
-    button.SetProperties({{"Left", left},
-                          {"Top", kButtonTop},
-                          {"Width", kButtonSize},
-                          {"Height", kButtonSize},
-                          {"Visible", true},
-                          {"Enabled", true}});
-    button.MouseDown = std::bind_front(handlers.mouseDown, &window);
-    button.MouseUp = std::bind_front(handlers.mouseUp, &window);
-    button.MouseEnter = std::bind_front(handlers.mouseEnter, &window);
-    button.MouseExit = std::bind_front(handlers.mouseExit, &window);
+    button.ApplyDesign({.left = left, .top = kButtonTop, .width = kButtonSize, .height = kButtonSize});
+    fw::BindMouseEvents(button, handlers);
 }
 
 // A member index beyond the other rows chooses the last row (things, hard).
@@ -131,7 +118,7 @@ void DisableMenuCommands(fw::MenuItem& menu) {
     }
 }
 
-struct LabelDesign {
+struct LabelRow {
     const char* name;
     int left;
     int width;
@@ -140,14 +127,15 @@ struct LabelDesign {
 };
 
 constexpr std::array kLabels{
-    LabelDesign{"stMode", 325, 275, "Mode:", true},
-    LabelDesign{"stDifficulty", 610, 142, "Difficulty:", true},
-    LabelDesign{"stPlay", 785, 51, "Play!", false},
+    LabelRow{"stMode", 325, 275, "Mode:", true},
+    LabelRow{"stDifficulty", 610, 142, "Difficulty:", true},
+    LabelRow{"stPlay", 785, 51, "Play!", false},
 };
 
 constexpr int kLabelTop = 166;
 constexpr int kLabelHeight = 20;
 constexpr int kLabelTextSize = 18;
+constexpr fw::Color kYellow{0xFFFF00};
 constexpr int kLabelSizeAboveBase = 6;
 constexpr int kMusicPeriodMs = 1000;
 constexpr char kTitleTune[] = "sndOpening-Converted.mov";
@@ -158,22 +146,11 @@ void wSplash::Layout() {
     SetBackdrop(pSplash2());
     SetMenuBar(&MenuBar1::Instance());
     // The design is smaller than the size limits, so the window opens at 1000 by 700 like the board.
-    SetProperties({{"Placement", 2},
-                   {"Width", 990},
-                   {"Height", 265},
-                   {"MinWidth", 1000},
-                   {"MinHeight", 700},
-                   {"MaxWidth", 1000},
-                   {"MaxHeight", 700},
-                   {"HasBackColor", false},
-                   {"BackColor", fw::Color{0xFFFFFF}},
-                   {"Title", std::string()},
-                   {"Visible", true},
-                   {"MenuBarVisible", true},
-                   {"CloseButton", false},
-                   {"Resizeable", false},
-                   {"MaximizeButton", false},
-                   {"MinimizeButton", true}});
+    ApplyDesign({.size = {990, 265},
+                 .minSize = {1000, 700},
+                 .maxSize = {1000, 700},
+                 .placement = fw::Placement::CentredOnMainScreen,
+                 .closeButton = false});
 }
 
 void wSplash::CreateControls() { _CreateControls0(); }
@@ -185,29 +162,18 @@ void wSplash::_CreateControls0() {
                              buttons->rows[row].left, buttons->handlers);
     AddPictureButton(*this, "cvBegin", fw::kNoIndex, pStart(), kBeginLeft, kBeginHandlers);
 
-    for (const LabelDesign& design : kLabels) {
-        auto& label = _AddControl<fw::Label>(design.name);
-        label.SetTextSize(kLabelTextSize);
-        label.SetTextUnit(0);
-        label.SetProperties({{"Left", design.left},
-                             {"Top", kLabelTop},
-                             {"Width", design.width},
-                             {"Height", kLabelHeight},
-                             {"Text", std::string(design.text)},
-                             {"TextFont", std::string("Geneva")},
-                             {"TextColor", fw::Color{0xFFFF00}},
-                             {"TextAlign", 0},
-                             {"Multiline", false},
-                             {"Transparent", false},
-                             {"Bold", false},
-                             {"Italic", false},
-                             {"Underline", false},
-                             {"Enabled", true},
-                             {"Visible", design.visible}});
+    for (const LabelRow& row : kLabels) {
+        const fw::ControlDesign place{
+            .left = row.left, .top = kLabelTop, .width = row.width, .height = kLabelHeight, .visible = row.visible};
+        _AddControl<fw::Label>(row.name).ApplyDesign({.place = place,
+                                                      .text = row.text,
+                                                      .style = {.font = settings::kDesignFont, .size = kLabelTextSize},
+                                                      .textColor = kYellow});
     }
 
     auto& music = _AddControl<fw::Timer>("tmrBackgroundMusic");
-    music.SetProperties({{"Mode", fw::Timer::kModeOff}, {"Period", kMusicPeriodMs}});
+    music.SetMode(fw::Timer::kModeOff);
+    music.SetPeriod(kMusicPeriodMs);
     music.Action = std::bind_front(&wSplash::tmrBackgroundMusic_Action, this);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "app/MenuBar1.h"
@@ -42,23 +41,23 @@ constexpr int kTopicWidth = 175;
 constexpr int kLabelHeight = 20;
 constexpr fw::Color kTopicBlue{0x0000FF};
 constexpr fw::Color kLinkRed{0xFF0000};
-constexpr fw::Color kBlack{0x000000};
-constexpr fw::Color kWhite{0xFFFFFF};
-constexpr int kAlignLeft = 0;
-constexpr int kAlignCentre = 1;
 
-fw::Label& AddLabel(wHelp& window, const char* name, const fw::PropertyList& placeAndLook) {
+using LabelHandlers = fw::MouseHandlers<wHelp, fw::Label>;
+constexpr LabelHandlers kLinkHandlers{&wHelp::StaticText_MouseDown, &wHelp::StaticText1_MouseUp,
+                                      &wHelp::StaticText_MouseEnter, &wHelp::StaticText_MouseExit};
+constexpr LabelHandlers kTopicHandlers{&wHelp::StaticText_MouseDown, &wHelp::Topic_MouseUp,
+                                       &wHelp::StaticText_MouseEnter, &wHelp::StaticText_MouseExit};
+
+// Every label is underlined and acts on the mouse.
+void AddLabel(wHelp& window, const char* name, const fw::ControlDesign& place, const char* text, fw::Color color,
+              fw::TextAlign align, const LabelHandlers& handlers) {
     auto& label = window._AddControl<fw::Label>(name);
-    label.SetTextSize(kDesignTextSize);
-    label.SetProperties({{"TextFont", std::string("Geneva")},
-                         {"Bold", false},
-                         {"Italic", false},
-                         {"Underline", true},
-                         {"Multiline", false},
-                         {"Visible", true},
-                         {"Enabled", true}});
-    label.SetProperties(placeAndLook);
-    return label;
+    label.ApplyDesign({.place = place,
+                       .text = text,
+                       .style = {.font = settings::kDesignFont, .size = kDesignTextSize, .underline = true},
+                       .textColor = color,
+                       .align = align});
+    fw::BindMouseEvents(label, handlers);
 }
 
 void ApplySharedFont(fw::TextControl& control, std::int32_t size) {
@@ -70,74 +69,24 @@ void ApplySharedFont(fw::TextControl& control, std::int32_t size) {
 
 void wHelp::Layout() {
     SetMenuBar(&MenuBar1::Instance());
-    SetProperties({{"Placement", 0},
-                   {"Width", 700},
-                   {"Height", 500},
-                   {"MinWidth", 700},
-                   {"MinHeight", 500},
-                   {"MaxWidth", 700},
-                   {"MaxHeight", 500},
-                   {"Resizeable", false},
-                   {"CloseButton", true},
-                   {"MinimizeButton", true},
-                   {"MaximizeButton", false},
-                   {"HasBackColor", true},
-                   {"BackColor", kWhite},
-                   {"Title", std::string("Help")},
-                   {"MenuBarVisible", true},
-                   {"Visible", true}});
+    ApplyDesign({.title = "Help",
+                 .size = {700, 500}});
 }
 
 void wHelp::CreateControls() { _CreateControls0(); }
 
 void wHelp::_CreateControls0() {
-    auto& area = _AddControl<fw::TextArea>("EditField1");
-    area.SetTextSize(kDesignTextSize);
     // The area wraps its lines, so only the vertical scroll bar ever shows.
-    area.SetProperties({{"Left", 201},
-                        {"Top", 8},
-                        {"Width", 493},
-                        {"Height", 461},
-                        {"Text", std::string()},
-                        {"TextFont", std::string("Geneva")},
-                        {"TextColor", kBlack},
-                        {"ReadOnly", true},
-                        {"Visible", true},
-                        {"Enabled", true}});
-
-    auto& link = AddLabel(*this, "StaticText1",
-                          {{"Left", 201},
-                           {"Top", 473},
-                           {"Width", 493},
-                           {"Height", kLabelHeight},
-                           {"Text", std::string("-")},
-                           {"TextColor", kLinkRed},
-                           {"TextAlign", kAlignCentre}});
-    mBindMouseEvents(link, &wHelp::StaticText1_MouseUp);
-
-    for (const Topic& topic : kTopics) {
-        auto& label = AddLabel(*this, topic.labelName,
-                               {{"Left", kTopicLeft},
-                                {"Top", topic.top},
-                                {"Width", kTopicWidth},
-                                {"Height", kLabelHeight},
-                                {"Text", std::string(topic.caption)},
-                                {"TextColor", kTopicBlue},
-                                {"TextAlign", kAlignLeft}});
-        mBindMouseEvents(label, &wHelp::Topic_MouseUp);
-    }
-
+    _AddControl<fw::TextArea>("EditField1")
+        .ApplyDesign({.place = {201, 8, 493, 461},
+                      .style = {.font = settings::kDesignFont, .size = kDesignTextSize}});
+    AddLabel(*this, "StaticText1", {201, 473, 493, kLabelHeight}, "-", kLinkRed, fw::TextAlign::Centre, kLinkHandlers);
+    for (const Topic& topic : kTopics)
+        AddLabel(*this, topic.labelName, {kTopicLeft, topic.top, kTopicWidth, kLabelHeight}, topic.caption,
+                 kTopicBlue, fw::TextAlign::Left, kTopicHandlers);
     auto& mascot = _AddControl<fw::Canvas>("Canvas1");
     mascot.SetBackdrop(pZeppik());
-    mascot.SetProperties(
-        {{"Left", 34}, {"Top", 312}, {"Width", 129}, {"Height", 161}, {"Visible", true}, {"Enabled", true}});
-}
-
-void wHelp::mBindMouseEvents(fw::Label& label, void (wHelp::*mouseUp)(fw::Label&, std::int32_t, std::int32_t)) {
-    label.MouseDown = std::bind_front(&wHelp::StaticText_MouseDown, this);
-    label.MouseUp = std::bind_front(mouseUp, this);
-    label.MouseEnter = std::bind_front(&wHelp::StaticText_MouseEnter, this);
-    label.MouseExit = std::bind_front(&wHelp::StaticText_MouseExit, this);
+    mascot.ApplyDesign({34, 312, 129, 161});
 }
 
 fw::TextArea& wHelp::EditField1() { return _ControlByName<fw::TextArea>("EditField1"); }

@@ -37,7 +37,4 @@ public:
     void Event_Close() override;
     void Event_EnableMenuItems() override;
     void mAppearanceUpdate();
-
-private:
-    void mBindMouseEvents(fw::Label& label, void (wHelp::*mouseUp)(fw::Label&, std::int32_t, std::int32_t));
 };

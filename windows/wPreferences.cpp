@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/MenuBar1.h"
+#include "app/Settings.h"
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
 #include "board/wMain.h"
@@ -18,30 +19,19 @@ constexpr int kCaptionSize = 18;
 // The two Action events of the opening: one per box, raised by its ticking or counted for it.
 constexpr std::int32_t kActionsOfOpening = 2;
 
-struct CheckBoxDesign {
+struct CheckBoxRow {
     const char* name;
     const char* caption;
     int top;
     void (wPreferences::*action)(fw::CheckBox&);
 };
 
-void AddCheckBox(wPreferences& window, const CheckBoxDesign& design) {
-    auto& box = window._AddControl<fw::CheckBox>(design.name);
-    box.SetTextSize(kCaptionSize);
-    box.SetTextUnit(0);
-    box.SetProperties({{"Left", 179},
-                       {"Top", design.top},
-                       {"Width", 225},
-                       {"Height", 24},
-                       {"Caption", std::string(design.caption)},
-                       {"TextFont", std::string("Geneva")},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"Value", false},
-                       {"Enabled", true},
-                       {"Visible", true}});
-    box.Action = std::bind_front(design.action, &window);
+void AddCheckBox(wPreferences& window, const CheckBoxRow& row) {
+    auto& box = window._AddControl<fw::CheckBox>(row.name);
+    box.ApplyDesign({.place = {179, row.top, 225, 24},
+                     .caption = row.caption,
+                     .style = {.font = settings::kDesignFont, .size = kCaptionSize}});
+    box.Action = std::bind_front(row.action, &window);
 }
 
 // A tune marked playing is stopped in its window, looked up only while that window is open so
@@ -57,22 +47,8 @@ void StopTune(bool& playing, bool windowOpen, mbs::Movie W::*movie) {
 
 void wPreferences::Layout() {
     SetMenuBar(&MenuBar1::Instance());
-    SetProperties({{"Title", std::string("Preferences")},
-                   {"Width", 435},
-                   {"Height", 140},
-                   {"MinWidth", 435},
-                   {"MinHeight", 140},
-                   {"MaxWidth", 435},
-                   {"MaxHeight", 140},
-                   {"Resizeable", false},
-                   {"Placement", 0},
-                   {"HasBackColor", true},
-                   {"BackColor", fw::Color{0xFFFFFF}},
-                   {"CloseButton", true},
-                   {"MinimizeButton", true},
-                   {"MaximizeButton", false},
-                   {"MenuBarVisible", true},
-                   {"Visible", true}});
+    ApplyDesign({.title = "Preferences",
+                 .size = {435, 140}});
 }
 
 void wPreferences::CreateControls() { _CreateControls0(); }
@@ -82,8 +58,7 @@ void wPreferences::_CreateControls0() {
     AddCheckBox(*this, {"cbSounds", "Sounds", 54, &wPreferences::cbSounds_Action});
     auto& icon = _AddControl<fw::Canvas>("Canvas1");
     icon.SetBackdrop(pIcon());
-    icon.SetProperties(
-        {{"Left", 8}, {"Top", 6}, {"Width", 128}, {"Height", 128}, {"Enabled", true}, {"Visible", true}});
+    icon.ApplyDesign({8, 6, 128, 128});
 }
 
 fw::CheckBox& wPreferences::cbBackgroundMusic() { return _ControlByName<fw::CheckBox>("cbBackgroundMusic"); }

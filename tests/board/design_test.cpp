@@ -1,12 +1,19 @@
 // The board as its design leaves it, and the board accessor's one-board-at-a-time answers.
+#include <QLabel>
+#include <QRect>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "assets/Resources.h"
 #include "board_fixture.h"
 #include "support/ui.h"
 
 namespace {
+
+QRect PlaceOf(const fw::RectControl& control) {
+    return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
 
 TEST_F(BoardTest, TheDesignPlacesEveryControlBeforeTheOpenEvent) {
     // A window built during start-up holds its Open event: the design can be seen alone.
@@ -27,11 +34,36 @@ TEST_F(BoardTest, TheDesignPlacesEveryControlBeforeTheOpenEvent) {
         for (int slot = 0; slot < 16; ++slot) {
             fw::Canvas& card = board.cvCard(slot);
             EXPECT_EQ(card.Index(), slot);
-            EXPECT_EQ(card.Left(), 213 + 147 * (slot % 4)) << slot;
-            EXPECT_EQ(card.Top(), 87 + 146 * (slot / 4)) << slot;
-            EXPECT_EQ(card.Width(), 124);
-            EXPECT_EQ(card.Height(), 124);
+            EXPECT_EQ(PlaceOf(card), QRect(213 + 147 * (slot % 4), 87 + 146 * (slot / 4), 124, 124)) << slot;
+            EXPECT_TRUE(card.Enabled()) << slot;
             EXPECT_TRUE(card.Backdrop().IsNull()) << slot;
+        }
+
+        // The single controls; a text size only for the labels, which share font, colour and centring.
+        struct Single {
+            const char* name;
+            QRect place;
+            bool enabled;
+            double textSize;
+        };
+        const Single designs[] = {
+            {"stGuesses", {798, 337, 190, 74}, true, 50}, {"cvPlayAgain", {304, 705, 419, 119}, true, 0},
+            {"stScore", {43, 116, 144, 74}, true, 56},    {"cvTime", {784, 439, 190, 243}, false, 0},
+            {"stTime", {788, 534, 190, 74}, true, 50},    {"cvCluck", {1066, 189, 240, 149}, true, 0},
+        };
+        for (const Single& single : designs) {
+            SCOPED_TRACE(single.name);
+            auto& control = board._ControlByName<fw::RectControl>(single.name);
+            EXPECT_EQ(PlaceOf(control), single.place);
+            EXPECT_EQ(control.Enabled(), single.enabled);
+            auto* label = dynamic_cast<fw::Label*>(&control);
+            EXPECT_EQ(label != nullptr, single.textSize > 0);
+            if (!label) continue;
+            EXPECT_EQ(label->TextSize(), single.textSize);
+            EXPECT_EQ(label->TextFont(), "Geneva");
+            EXPECT_EQ(label->TextColor(), fw::Color{0xFFFF00});
+            EXPECT_EQ(static_cast<QLabel*>(ui::WidgetOf(*label))->alignment() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter);
         }
 
         const std::set<std::string> shown{"stGuesses", "stScore"};
@@ -40,25 +72,28 @@ TEST_F(BoardTest, TheDesignPlacesEveryControlBeforeTheOpenEvent) {
                 EXPECT_EQ(rect->Visible(), shown.contains(rect->Name())) << rect->Name();
             }
         }
-        for (fw::Label* label : {&board.stScore(), &board.stGuesses()}) {
-            EXPECT_EQ(label->Text(), "0");
-            EXPECT_EQ(label->TextColor(), fw::Color{0xFFFF00});
-        }
+        EXPECT_EQ(board.stScore().Text(), "0");
+        EXPECT_EQ(board.stGuesses().Text(), "0");
         EXPECT_EQ(board.stTime().Text(), "0:00");
-        for (fw::Timer* timer :
-             {&board.tmrBackgroundMusic(), &board.tmrCompare(), &board.tmrEndGame(), &board.tmrTime()})
+        const std::pair<fw::Timer*, int> timers[] = {{&board.tmrBackgroundMusic(), 1000},
+                                                     {&board.tmrCompare(), 1000},
+                                                     {&board.tmrEndGame(), 100},
+                                                     {&board.tmrTime(), 1000}};
+        for (const auto& [timer, period] : timers) {
             EXPECT_EQ(timer->Mode(), fw::Timer::kModeOff) << timer->Name();
-        EXPECT_EQ(board.tmrEndGame().Period(), 100);
-        EXPECT_EQ(board.tmrTime().Period(), 1000);
+            EXPECT_EQ(timer->Period(), period) << timer->Name();
+        }
 
-        EXPECT_EQ(board.cvPlayAgain().Top(), 705);
-        EXPECT_EQ(board.cvCluck().Left(), 1066);
         EXPECT_EQ(board.cvPlayAgain().Backdrop(), pPlayAgainSign());
+        EXPECT_EQ(board.cvTime().Backdrop(), pTimer());
+        EXPECT_EQ(board.cvCluck().Backdrop(), pCluckingChicken3());
         EXPECT_EQ(board.Backdrop(), pMain());
         EXPECT_EQ(board.GetMenuBar(), &MenuBar1::Instance());
         EXPECT_EQ(board.Title(), "Zeppik's Dovoda Riverede Davi");
         EXPECT_EQ(board.Width(), 1000);
         EXPECT_EQ(board.Height(), 700);
+        EXPECT_EQ(ui::FrameLookOf(board), (ui::FrameLook{.closeButton = false, .minimizeButton = true}))
+            << "a fixed size, minimised but never closed or maximised from its frame";
         checked = true;
     });
     EXPECT_TRUE(checked);

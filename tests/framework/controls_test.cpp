@@ -1,10 +1,12 @@
-// Labels, check boxes and text areas: plain text, text style, property order, and check box actions.
+// Labels, check boxes and text areas: plain text, text style, designs, and check box actions.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,26 +14,21 @@
 #include "framework/Label.h"
 #include "framework/Native.h"
 #include "framework/Picture.h"
-#include "framework/Runtime.h"
-#include "framework/Seams.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
-#include "support/ui.h"
+#include "framework_fixture.h"
 
 namespace {
 
 class wControls : public fw::WindowClass<wControls> {
 public:
-    void Layout() override { SetProperties({{"Width", 400}, {"Height", 300}, {"Visible", true}}); }
+    void Layout() override { ApplyDesign({.size = {400, 300}}); }
     void CreateControls() override {
-        _AddControl<fw::Label>("lblTitle").SetProperties(
-            {{"Left", 10}, {"Top", 10}, {"Width", 300}, {"Height", 30}, {"TextFont", std::string("Geneva")}});
+        _AddControl<fw::Label>("lblTitle").ApplyDesign({.place = {10, 10, 300, 30}, .style = {.font = "Geneva"}});
         auto& box = _AddControl<fw::CheckBox>("chkSound");
-        box.SetProperties({{"Left", 10}, {"Top", 50}, {"Width", 200}, {"Height", 30},
-                           {"Caption", std::string("Sound on")}, {"Value", false}});
+        box.ApplyDesign({.place = {10, 50, 200, 30}, .caption = "Sound on"});
         box.Action = [this](fw::CheckBox& b) { actions.push_back(b.Value()); };
-        _AddControl<fw::TextArea>("txtRules").SetProperties(
-            {{"Left", 10}, {"Top", 90}, {"Width", 300}, {"Height", 150}});
+        _AddControl<fw::TextArea>("txtRules").ApplyDesign({.place = {10, 90, 300, 150}});
     }
     fw::Label& lblTitle() { return _ControlByName<fw::Label>("lblTitle"); }
     fw::CheckBox& chkSound() { return _ControlByName<fw::CheckBox>("chkSound"); }
@@ -40,14 +37,7 @@ public:
     std::vector<bool> actions;
 };
 
-class ControlsTest : public testing::Test {
-protected:
-    void SetUp() override { fw::seams::UseManualClock(true); }
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        fw::seams::Reset();
-    }
-};
+using ControlsTest = FrameworkTest;
 
 TEST_F(ControlsTest, LabelShowsMarkupLiterally) {
     fw::Label& label = wControls::Instance().lblTitle();
@@ -68,8 +58,8 @@ TEST_F(ControlsTest, TheWindowsBackdropShowsBehindALabelsText) {
     ASSERT_TRUE(backdrop.save(file));
     wControls& window = wControls::Instance();
     window.SetBackdrop(fw::Picture::FromFile(file.toStdString()));
-    window.lblTitle().SetProperties({{"Text", std::string("Hi")}, {"TextColor", fw::Color{0xFFFF00}},
-                                     {"Transparent", false}});
+    window.lblTitle().SetText("Hi");
+    window.lblTitle().SetTextColor(fw::Color{0xFFFF00});
     const QImage shown = ui::FrameOf(window)->grab().toImage();
     const QPoint besideTheText = fw::ContentWidget(window)->mapTo(ui::FrameOf(window), QPoint(300, 20));
     EXPECT_EQ(shown.pixelColor(besideTheText), QColor(0x10, 0x20, 0x60));
@@ -78,19 +68,24 @@ TEST_F(ControlsTest, TheWindowsBackdropShowsBehindALabelsText) {
 TEST_F(ControlsTest, ChangingFontOrSizeKeepsBoldAndUnderline) {
     struct Case {
         const char* name;
-        fw::PropertyList change;
+        std::function<void(fw::Label&)> change;
     };
     const Case cases[] = {
-        {"font", {{"TextFont", std::string("DejaVu Serif")}}},
-        {"size", {{"TextSize", 24}}},
-        {"fractional size", {{"TextSize", 13.6}}},
-        {"font then size", {{"TextFont", std::string("Geneva")}, {"TextSize", 9}}},
+        {"font", [](fw::Label& label) { label.SetTextFont("DejaVu Serif"); }},
+        {"size", [](fw::Label& label) { label.SetTextSize(24); }},
+        {"fractional size", [](fw::Label& label) { label.SetTextSize(13.6); }},
+        {"font then size",
+         [](fw::Label& label) {
+             label.SetTextFont("Geneva");
+             label.SetTextSize(9);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fw::Label& label = wControls::Instance().lblTitle();
-        label.SetProperties({{"Bold", true}, {"Underline", true}});
-        label.SetProperties(c.change);
+        label.SetBold(true);
+        label.SetUnderline(true);
+        c.change(label);
         EXPECT_TRUE(label.Bold());
         EXPECT_TRUE(label.Underline());
         const QFont font = ui::WidgetOf(label)->font();
@@ -110,21 +105,53 @@ TEST_F(ControlsTest, TextSizeIsInPixels) {
     EXPECT_EQ(label.TextFont(), "DejaVu Serif");
 }
 
-TEST_F(ControlsTest, PropertiesApplyInListOrder) {
+void ExpectStyle(const QWidget& widget, const fw::TextStyle& style) {
+    const QFont font = widget.font();
+    EXPECT_EQ(font.family().toStdString(), style.font);
+    EXPECT_EQ(font.pixelSize(), style.size);
+    EXPECT_EQ(font.bold(), style.bold);
+    EXPECT_EQ(font.italic(), style.italic);
+    EXPECT_EQ(font.underline(), style.underline);
+}
+
+TEST_F(ControlsTest, EachControlShowsItsDesign) {
     wControls& window = wControls::Instance();
+    const fw::TextStyle style{.font = "DejaVu Serif", .size = 15, .bold = true, .italic = true, .underline = true};
+    const fw::Color red{0xFF0000};
+
     fw::Label& label = window.lblTitle();
-    label.SetProperties({{"Visible", true}, {"Visible", false}});
-    EXPECT_FALSE(label.Visible());
-    label.SetProperties({{"Visible", false}, {"Visible", true}, {"Left", 5}, {"Left", 40}, {"NoSuchKey", 1}});
-    EXPECT_TRUE(label.Visible());
-    EXPECT_EQ(label.Left(), 40);
-    label.SetProperties({{"Text", std::string("first")}, {"Text", std::string("second")}});
-    EXPECT_EQ(label.Text(), "second");
+    label.ApplyDesign({.place = {20, 30, 200, 40, false, false},
+                       .text = "Two words",
+                       .style = style,
+                       .textColor = red,
+                       .align = fw::TextAlign::Centre,
+                       .multiline = true});
+    const auto* shownLabel = static_cast<QLabel*>(ui::WidgetOf(label));
+    EXPECT_EQ(shownLabel->geometry(), QRect(20, 30, 200, 40));
+    EXPECT_TRUE(shownLabel->isHidden());
+    EXPECT_FALSE(shownLabel->isEnabled());
+    EXPECT_EQ(shownLabel->text(), "Two words");
+    ExpectStyle(*shownLabel, style);
+    EXPECT_EQ(shownLabel->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(shownLabel->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_TRUE(shownLabel->wordWrap());
 
     fw::CheckBox& box = window.chkSound();
-    box.SetProperties({{"Enabled", false}, {"Enabled", true}, {"Value", true}, {"Value", false}});
-    EXPECT_TRUE(box.Enabled());
-    EXPECT_FALSE(box.Value());
+    box.ApplyDesign({.place = {15, 60, 180, 24}, .caption = "Music", .style = style, .value = true});
+    const auto* shownBox = static_cast<QCheckBox*>(ui::WidgetOf(box));
+    EXPECT_EQ(shownBox->geometry(), QRect(15, 60, 180, 24));
+    EXPECT_EQ(shownBox->text(), "Music");
+    EXPECT_TRUE(shownBox->isChecked());
+    EXPECT_EQ(window.actions, std::vector<bool>{true}) << "a ticked design is a change of value";
+    ExpectStyle(*shownBox, style);
+
+    fw::TextArea& area = window.txtRules();
+    area.ApplyDesign({.place = {5, 100, 320, 160}, .text = "Rules", .style = style, .textColor = red});
+    const auto* shownArea = static_cast<QPlainTextEdit*>(ui::WidgetOf(area));
+    EXPECT_EQ(shownArea->geometry(), QRect(5, 100, 320, 160));
+    EXPECT_EQ(shownArea->toPlainText(), "Rules");
+    ExpectStyle(*shownArea, style);
+    EXPECT_EQ(shownArea->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
 }
 
 TEST_F(ControlsTest, CheckBoxActsOncePerChangeOfValue) {

@@ -16,9 +16,8 @@
 #include "framework/Menu.h"
 #include "framework/Native.h"
 #include "framework/Runtime.h"
-#include "framework/Seams.h"
 #include "framework/Window.h"
-#include "support/ui.h"
+#include "framework_fixture.h"
 
 namespace {
 
@@ -68,8 +67,8 @@ template <class Self>
 class wMenuProbe : public fw::WindowClass<Self> {
 public:
     void Layout() override {
-        this->SetProperties({{"Title", std::string(Self::kName)}, {"Width", 200}, {"Height", 100}});
         this->SetMenuBar(fw::_GetAppObject()->GetMenuBar());
+        this->ApplyDesign({.title = Self::kName, .size = {200, 100}, .visible = false});
     }
     void Event_Close() override {
         menuLog.push_back(std::string(Self::kName) + (fw::QuitRequested() ? " Close after the quit request" : " Close"));
@@ -107,17 +106,12 @@ void AppHandles(const std::string& itemName) {
     });
 }
 
-class MenuTest : public testing::Test {
+class MenuTest : public FrameworkTest {
 protected:
     void SetUp() override {
+        FrameworkTest::SetUp();
         menuLog.clear();
-        fw::seams::UseManualClock(true);
         fw::_RuntimeRegisterAppObject(std::make_unique<MenuApp>());
-    }
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        ui::ProcessEvents();  // the quit request's own event
-        fw::seams::Reset();
     }
 
     fw::MenuBar& Bar() { return *App().GetMenuBar(); }

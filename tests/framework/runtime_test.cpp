@@ -18,9 +18,9 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "framework/RuntimeInternal.h"
+#include "framework_fixture.h"
 #include "support/child_process.h"
 #include "support/environment.h"
-#include "support/ui.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ class wStart : public fw::WindowClass<wStart> {
 public:
     void Layout() override {
         runLog.push_back("start Layout");
-        SetProperties({{"Width", 200}, {"Height", 200}, {"Visible", true}});
+        ApplyDesign({.size = {200, 200}});
     }
     void CreateControls() override {
         auto& canvas = _AddControl<fw::Canvas>("cvTarget");
-        canvas.SetProperties({{"Left", 0}, {"Top", 0}, {"Width", 100}, {"Height", 100}});
+        canvas.ApplyDesign({0, 0, 100, 100});
         canvas.MouseDown = [](fw::Canvas&, int, int) { return true; };
         canvas.MouseUp = [this](fw::Canvas&, int, int) {
             if (mouseUp) mouseUp();
@@ -90,16 +90,11 @@ private:
     std::function<void()> open_;
 };
 
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public FrameworkTest {
 protected:
     void SetUp() override {
+        FrameworkTest::SetUp();
         runLog.clear();
-        fw::seams::UseManualClock(true);
-    }
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        ui::ProcessEvents();  // the quit request's own event
-        fw::seams::Reset();
     }
 
     static void StartWith(std::function<void()> appOpen = {}) {

@@ -6,34 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "framework/Runtime.h"
-#include "framework/Seams.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "support/ui.h"
+#include "framework_fixture.h"
 
 namespace {
 
 class wClock : public fw::WindowClass<wClock> {
 public:
-    void Layout() override { SetProperties({{"Title", std::string("Clock")}, {"Width", 100}, {"Height", 100}}); }
+    void Layout() override { ApplyDesign({.title = "Clock", .size = {100, 100}, .visible = false}); }
 
     fw::Timer& AddTimer(int mode, int period, std::function<void(fw::Timer&)> action) {
         auto& timer = _AddControl<fw::Timer>("tmr", static_cast<int>(Controls().size()));
         timer.Action = std::move(action);
-        timer.SetProperties({{"Period", period}, {"Mode", mode}});
+        timer.SetPeriod(period);
+        timer.SetMode(mode);
         return timer;
     }
 };
 
-class TimerTest : public testing::Test {
+class TimerTest : public FrameworkTest {
 protected:
-    void SetUp() override { fw::seams::UseManualClock(true); }
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        fw::seams::Reset();
-    }
-
     // Advances the manual clock one millisecond at a time; answers the times the Action ran at.
     std::vector<int> StepUntil(int endMs) {
         for (; now_ < endMs;) {

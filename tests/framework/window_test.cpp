@@ -1,24 +1,28 @@
 // Windows: the implicit instance, the order of the build events, closing, and event routing.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
-
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Canvas.h"
-#include "framework/Runtime.h"
-#include "framework/Seams.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "support/ui.h"
+#include "framework_fixture.h"
 
 namespace {
 
 std::vector<std::string> events;
+
+class wProbe;
+using CardHandlers = fw::MouseHandlers<wProbe, fw::Canvas>;
 
 class wProbe : public fw::WindowClass<wProbe> {
 public:
@@ -27,20 +31,19 @@ public:
 
     void Layout() override {
         events.push_back("Layout");
-        SetProperties({{"Title", std::string("Probe")}, {"Width", 600}, {"Height", 400}, {"Visible", true}});
+        ApplyDesign({.title = "Probe", .size = {600, 400}});
     }
     void CreateControls() override {
         events.push_back("CreateControls");
+        static constexpr CardHandlers kCardHandlers{&wProbe::cvCard_MouseDown, &wProbe::cvCard_MouseUp,
+                                                    &wProbe::cvCard_MouseEnter, &wProbe::cvCard_MouseExit};
         for (int index = 0; index < 4; ++index) {
             auto& card = _AddControl<fw::Canvas>("cvCard", index);
-            card.SetProperties({{"Left", 10 + 130 * index}, {"Top", 10}, {"Width", 120}, {"Height", 120}});
-            card.MouseDown = [this](fw::Canvas& c, int x, int y) { return cvCard_MouseDown(c, x, y); };
-            card.MouseUp = [this](fw::Canvas& c, int x, int y) { cvCard_MouseUp(c, x, y); };
-            card.MouseEnter = [this](fw::Canvas& c) { log.push_back("enter " + std::to_string(c.Index())); };
-            card.MouseExit = [this](fw::Canvas& c) { log.push_back("exit " + std::to_string(c.Index())); };
+            card.ApplyDesign({10 + 130 * index, 10, 120, 120});
+            fw::BindMouseEvents(card, kCardHandlers);
         }
         auto& tick = _AddControl<fw::Timer>("tmrTick");
-        tick.SetProperties({{"Mode", 0}, {"Period", 100}});
+        tick.SetPeriod(100);
         tick.Action = [this](fw::Timer&) { tmrTick_Action(); };
     }
     void AddMenuHandlers() override { events.push_back("AddMenuHandlers"); }
@@ -62,7 +65,10 @@ public:
     }
     void cvCard_MouseUp(fw::Canvas& card, int x, int) {
         log.push_back("up " + std::to_string(card.Index()) + (x < 0 || x >= card.Width() ? " outside" : ""));
+        if (upCloses) Close();
     }
+    void cvCard_MouseEnter(fw::Canvas& card) { log.push_back("enter " + std::to_string(card.Index())); }
+    void cvCard_MouseExit(fw::Canvas& card) { log.push_back("exit " + std::to_string(card.Index())); }
     void tmrTick_Action() {
         ++ticks;
         if (tickBuildsWindow) wProbe::Instance();
@@ -70,37 +76,24 @@ public:
 
     std::vector<std::string> log;
     bool answerDown = true;
+    bool upCloses = false;
     bool tickBuildsWindow = false;
     int ticks = 0;
 };
 
-// A window of the size and placement that a test designs; the placement comes first, as in the game.
-struct PlacedDesign {
-    int placement = 0;
-    int width = 300;
-    int height = 200;
-};
-PlacedDesign placedDesign;
+// A window of the design that a test gives it.
+fw::WindowDesign placedDesign;
 
 class wPlaced : public fw::WindowClass<wPlaced> {
 public:
-    void Layout() override {
-        SetProperties({{"Placement", placedDesign.placement},
-                       {"Width", placedDesign.width},
-                       {"Height", placedDesign.height},
-                       {"Visible", true}});
-    }
+    void Layout() override { ApplyDesign(placedDesign); }
 };
 
-class WindowTest : public testing::Test {
+class WindowTest : public FrameworkTest {
 protected:
     void SetUp() override {
+        FrameworkTest::SetUp();
         events.clear();
-        fw::seams::UseManualClock(true);
-    }
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        fw::seams::Reset();
     }
 };
 
@@ -117,41 +110,56 @@ TEST_F(WindowTest, BuildsInOrderAndFindsItselfFromItsOwnEvents) {
 
 TEST_F(WindowTest, ADesignBelowItsMinimumSizeShowsAtTheMinimum) {
     wProbe& probe = wProbe::Instance();
-    probe.SetProperties({{"Width", 990}, {"Height", 265}, {"MinWidth", 1000}, {"MinHeight", 700},
-                         {"MaxWidth", 1000}, {"MaxHeight", 700}});
+    probe.ApplyDesign({.size = {990, 265}, .minSize = {1000, 700}, .maxSize = {1000, 700}});
     EXPECT_EQ(probe.Width(), 1000);
     EXPECT_EQ(probe.Height(), 700);
 }
 
-TEST_F(WindowTest, PlacementTwoCentresTheWindowOnTheMainScreenWhenFirstShown) {
+TEST_F(WindowTest, ACentredDesignIsCentredOnTheMainScreenWhenFirstShown) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr auto kCentred = fw::Placement::CentredOnMainScreen;
     struct Case {
         const char* name;
-        PlacedDesign design;
+        fw::Placement placement;
+        fw::Size size;
         bool centred;
     };
     const Case cases[] = {
-        {"the framework's default placement", {0, 300, 200}, false},
-        {"centred", {2, 300, 200}, true},
-        {"centred, the top left corner kept on a smaller screen", {2, area.width() + 200, area.height() + 100}, false},
+        {"placed by the window manager", fw::Placement::WindowManager, {300, 200}, false},
+        {"centred", kCentred, {300, 200}, true},
+        {"centred, the top left corner kept on a smaller screen", kCentred, {area.width() + 200, area.height() + 100},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        placedDesign = c.design;
+        placedDesign = {.size = c.size, .placement = c.placement};
         wPlaced& window = wPlaced::Instance();
-        EXPECT_EQ(ui::FrameOf(window)->size(), QSize(c.design.width, c.design.height));
-        // The border is not known before the window first shows: centred to within it.
-        const QRect frame = ui::FrameOf(window)->frameGeometry();
-        const QPoint offCentre = frame.center() - area.center();
-        const int border = frame.width() - c.design.width;
-        EXPECT_EQ(offCentre.manhattanLength() <= border, c.centred) << offCentre.x() << ", " << offCentre.y();
-        EXPECT_TRUE(area.contains(frame.topLeft()));
+        EXPECT_EQ(ui::FrameOf(window)->size(), QSize(c.size.width, c.size.height));
+        EXPECT_EQ(ui::CentredOnMainScreen(window), c.centred);
+        EXPECT_TRUE(area.contains(ui::FrameOf(window)->frameGeometry().topLeft()));
+        window.Close();
+    }
+}
+
+TEST_F(WindowTest, TheDesignGivesTheFrameItsButtonsAndAFixedSize) {
+    const fw::WindowDesign designs[] = {
+        {.size = {300, 200}},
+        {.size = {300, 200}, .closeButton = false},
+        {.size = {300, 200}, .minimizeButton = false},
+        {.size = {100, 80}, .minSize = {300, 200}, .maxSize = {300, 200}, .closeButton = false},
+    };
+    for (const fw::WindowDesign& design : designs) {
+        placedDesign = design;
+        wPlaced& window = wPlaced::Instance();
+        const ui::FrameLook expected{.closeButton = design.closeButton, .minimizeButton = design.minimizeButton};
+        EXPECT_EQ(ui::FrameLookOf(window), expected) << design.closeButton << design.minimizeButton;
+        EXPECT_EQ(window.Width(), 300);
         window.Close();
     }
 }
 
 TEST_F(WindowTest, AShownWindowStaysWhereTheUserMovedIt) {
-    placedDesign = {2, 300, 200};
+    placedDesign = {.size = {300, 200}, .placement = fw::Placement::CentredOnMainScreen};
     wPlaced& window = wPlaced::Instance();
     QWidget* frame = ui::FrameOf(window);
     const QPoint moved = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(5, 7);
@@ -168,6 +176,37 @@ TEST_F(WindowTest, AfterCloseTheNextCallBuildsANewWindow) {
     wProbe& second = wProbe::Instance();
     EXPECT_NE(&second, &first);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Open"), 2);
+}
+
+// Released by the first turn of the event loop after the last handler has returned, and never while
+// one runs: a handler may still hold a reference to a window that was closed under it.
+TEST_F(WindowTest, AClosedWindowIsReleasedOnceNoHandlerRuns) {
+    struct Case {
+        const char* name;
+        std::function<void(wProbe&)> closeThenRunTheLoop;
+    };
+    const Case cases[] = {
+        {"closed by its own handler, inside another handler",
+         [](wProbe& probe) {
+             probe.upCloses = true;
+             ui::Click(probe.cvCard(0));
+         }},
+        {"closed outside any handler, the loop run by a handler",
+         [](wProbe& probe) { probe.Close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wProbe& probe = wProbe::Instance();
+        const std::weak_ptr<fw::Window> alive = probe.weak_from_this();
+        {
+            fw::HandlerScope waiting;  // a handler that waits, running the event loop meanwhile
+            c.closeThenRunTheLoop(probe);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_FALSE(alive.expired());
+        }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(alive.expired());
+    }
 }
 
 TEST_F(WindowTest, ALateTimerTickOfAClosedWindowRunsNothingAndBuildsNoWindow) {

@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <cstdlib>
+#include <ostream>
 
 #include "framework/Native.h"
 
@@ -12,6 +17,30 @@ namespace ui {
 
 QWidget* WidgetOf(const fw::RectControl& control) { return control.native()->widget; }
 QWidget* FrameOf(const fw::Window& window) { return fw::FrameWidget(window); }
+
+FrameLook FrameLookOf(const fw::Window& window) {
+    QWidget* frame = FrameOf(window);
+    frame->layout()->activate();  // as showing it does: the layout sets the frame's size limits
+    const Qt::WindowFlags flags = frame->windowFlags();
+    return {.closeButton = flags.testFlag(Qt::WindowCloseButtonHint),
+            .minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint),
+            .maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint),
+            .resizable = frame->minimumSize() != frame->maximumSize()};
+}
+
+// The window manager's border is not known before the window first shows: centred to within it.
+bool CentredOnMainScreen(const fw::Window& window) {
+    const QWidget& frame = *FrameOf(window);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offCentre = frame.frameGeometry().center() - area.center();
+    const QSize border = frame.frameGeometry().size() - frame.size();
+    return std::abs(offCentre.x()) <= border.width() && std::abs(offCentre.y()) <= border.height();
+}
+
+void PrintTo(const FrameLook& look, std::ostream* out) {
+    *out << "close " << look.closeButton << ", minimise " << look.minimizeButton << ", maximise "
+         << look.maximizeButton << ", resizable " << look.resizable;
+}
 
 void Press(fw::RectControl& control) {
     QWidget* widget = WidgetOf(control);

@@ -1,6 +1,7 @@
 #pragma once
 // Driving windows and controls the way a user does, headless.
 #include <functional>
+#include <iosfwd>
 
 #include "framework/Control.h"
 #include "framework/Window.h"
@@ -11,6 +12,18 @@ namespace ui {
 
 QWidget* WidgetOf(const fw::RectControl& control);
 QWidget* FrameOf(const fw::Window& window);
+
+// What the window manager is told of a window's frame.
+struct FrameLook {
+    bool closeButton = false;
+    bool minimizeButton = false;
+    bool maximizeButton = false;
+    bool resizable = false;  // the frame's size has room to change
+    bool operator==(const FrameLook&) const = default;
+};
+FrameLook FrameLookOf(const fw::Window& window);
+void PrintTo(const FrameLook& look, std::ostream* out);
+bool CentredOnMainScreen(const fw::Window& window);
 
 // Presses and releases the mouse in the middle of the control's widget, as Qt delivers it.
 void Click(fw::RectControl& control);

@@ -46,6 +46,8 @@ bool WaitForSilence() { return ui::WaitUntil([] { return !fw::IsSpeaking(); }); 
 using TitleScreenTest = TitleTest;
 
 TEST_F(TitleScreenTest, AFirstStartShowsNumbersAndHardWithBeginAgainUnavailable) {
+    // Stands in for a board behind: without the title screen's own say, the item would be enabled.
+    App::Instance()._AddMenuHandler("FileNewGame", [] { return true; });
     wSplash& title = wSplash::Instance();
     EXPECT_EQ(&wSplash::Instance(), &title);
     EXPECT_TRUE(mGlobals::bSplashIsOpen);
@@ -63,6 +65,8 @@ TEST_F(TitleScreenTest, AFirstStartShowsNumbersAndHardWithBeginAgainUnavailable)
     EXPECT_FALSE(MenuBar1::Instance()._Lookup("FileNewGame")->Enabled());
     EXPECT_EQ(title.Width(), 1000);
     EXPECT_EQ(title.Height(), 700);
+    EXPECT_EQ(title.Title(), "");
+    EXPECT_EQ(ui::FrameLookOf(title), (ui::FrameLook{.closeButton = false, .minimizeButton = true}));
 }
 
 struct StoredChoices {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -114,6 +115,33 @@ TEST_F(HelpAboutTest, BeginAgainIsUnavailableWhileHelpOrAboutIsInFront) {
         EXPECT_FALSE(beginAgain.Enabled()) << command.name;
         window->Close();
         EXPECT_TRUE(beginAgain.Enabled()) << command.name;
+    }
+}
+
+TEST_F(HelpAboutTest, EachWindowHasItsDesignedTitleSizeAndFrame) {
+    struct Designed {
+        MenuCommand command;
+        const char* title;
+        QSize size;
+        bool centred;
+    };
+    const Designed windows[] = {
+        {{"About", &App::_HelpAboutZKDovodaRiveredeDavi_Action, []() -> fw::Window* { return wAbout::Find(); }},
+         "About", {543, 315}, true},
+        {{"Help", &App::_HelpZKDovodaRiveredeDaviHelp_Action, []() -> fw::Window* { return wHelp::Find(); }},
+         "Help", {700, 500}, false},
+        {{"Preferences", &App::_HelpPreferences_Action, []() -> fw::Window* { return wPreferences::Find(); }},
+         "Preferences", {435, 140}, false},
+    };
+    for (const Designed& designed : windows) {
+        SCOPED_TRACE(designed.command.name);
+        (App::Instance().*designed.command.choose)();
+        fw::Window& window = *designed.command.find();
+        EXPECT_EQ(window.Title(), designed.title);
+        EXPECT_EQ(QSize(window.Width(), window.Height()), designed.size);
+        EXPECT_EQ(ui::FrameLookOf(window), (ui::FrameLook{.closeButton = true, .minimizeButton = true}));
+        EXPECT_EQ(ui::CentredOnMainScreen(window), designed.centred);
+        window.Close();
     }
 }
 

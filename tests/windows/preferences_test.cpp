@@ -239,6 +239,8 @@ TEST_F(PreferencesWindowTest, QuitWithAChangedWindowOpenSavesTheChange) {
 }
 
 TEST_F(PreferencesWindowTest, ChoosingPreferencesAgainBringsTheSameWindowToTheFront) {
+    // Stands in for the board's own say: without the window's, the item would be enabled.
+    App::Instance()._AddMenuHandler("FileNewGame", [] { return true; });
     wMain& board = wMain::Instance();
     board.Show();
     wPreferences& window = OpenPreferences();
