@@ -1,7 +1,7 @@
 // A turn: two cards face up, then after the compare delay a found pair leaves the board or a miss
 // turns face down.
 #include "app/mGlobals.h"
-#include "assets/Resources.h"
+#include "board/Chime.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
 #include "framework/System.h"
@@ -10,10 +10,6 @@ namespace {
 
 int CompareDelayMs(std::int32_t guesses) {
     return deal::ByGuesses(deal::DifficultyOrHard(mGlobals::sSkill).compareDelayMs, guesses);
-}
-
-void PlayChimeIfSoundsOn() {
-    if (mGlobals::bSoundOn) sndRegSuccess().Play();
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ void wMain::mTurnFirstCard(std::int32_t slot) {
     sFirstCardFaceValue = sCardFace[slot];
     mShowCardFace1(slot);
     iArrayValueOfFirstCard = slot;
-    PlayChimeIfSoundsOn();
+    PlayChime();
 }
 
 void wMain::mTurnSecondCard(std::int32_t slot) {
@@ -47,7 +43,7 @@ void wMain::mTurnSecondCard(std::int32_t slot) {
     iArrayValueOfSecondCard = slot;
     ++iNumOfGuesses;
     mShowGuesses();
-    PlayChimeIfSoundsOn();
+    PlayChime();
     mCompareCardsForMatch();
 }
 

@@ -10,11 +10,11 @@
 #include "app/MenuBar1.h"
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
+#include "board/Chime.h"
 #include "board/MusicFile.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
 #include "framework/Runtime.h"
-#include "framework/Sound.h"
 #include "framework/System.h"
 
 namespace {
@@ -242,12 +242,7 @@ void wSplash::cvBegin_MouseUp(fw::Canvas& button, std::int32_t, std::int32_t) {
     bBeginning = true;
     button.SetBackdrop(pStart());
     button.Refresh(true);
-    if (mGlobals::bSoundOn) {
-        const fw::Sound chime = sndRegSuccess();
-        chime.Play();
-        fw::WaitUntilSoundEnds(chime);
-        if (!IsOpen()) return;  // the run was quit while the chime played
-    }
+    if (!ChimeThenGoOn(*this)) return;
     wMain& board = wMain::Instance();
     if (!IsOpen()) return;  // the run was quit while the board dealt
     Close();
@@ -270,13 +265,8 @@ bool wSplash::cvBegin_MouseDown(fw::Canvas& button, std::int32_t, std::int32_t) 
 void wSplash::cvBegin_MouseExit(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::StandardPointer); }
 void wSplash::cvBegin_MouseEnter(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::FingerPointer); }
 
-// The tune plays once per opening; a file that cannot be played leaves the request pending, so
-// the next tick looks for it again.
 void wSplash::tmrBackgroundMusic_Action(fw::Timer&) {
-    if (!mGlobals::bBackgroundSoundOn || !mGlobals::bRestartMusic || mGlobals::bMovOpeningIsPlaying) return;
-    if (!PlayMusicFile(kTitleTune, movOpening, myData)) return;
-    mGlobals::bMovOpeningIsPlaying = true;
-    mGlobals::bRestartMusic = false;
+    PlayRequestedTune(kTitleTune, movOpening, myData, mGlobals::bMovOpeningIsPlaying);
 }
 
 fw::MenuItem& wSplash::FileNewGame() { return MenuItemByName("FileNewGame"); }
