@@ -3,6 +3,7 @@
 // controls, each with its design property list and the board handlers its events go to.
 #include <cstdint>
 
+#include "board/BoardLayout.h"
 #include "board/wMain.h"
 #include "framework/Design.h"
 #include "framework/Picture.h"
@@ -22,7 +23,7 @@ struct MouseRoute {
 struct CanvasDesign {
     const char* name;
     int index;
-    int left, top, width, height;
+    board_layout::Rect place;
     bool enabled;
     fw::Picture (*picture)();  // set before the design; none for the cards
     const MouseRoute* route;   // none for a canvas without handlers
@@ -30,7 +31,7 @@ struct CanvasDesign {
 
 struct LabelDesign {
     const char* name;
-    int left, top, width, height;
+    board_layout::Rect place;
     const char* text;
     bool visible;
     double textSize;  // set before the design
