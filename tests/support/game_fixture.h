@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
@@ -37,9 +38,7 @@ protected:
     void TearDown() override {
         fw::RuntimeEnd(finalise_);
         fw::seams::Reset();
-        if (!messagesMayRemain_) {
-            EXPECT_TRUE(messages_.empty()) << messages_.front();
-        }
+        EXPECT_TRUE(messages_.empty()) << "an unexpected message: " << messages_.front();
     }
 
     // Seconds on the manual clock, as the game's one-second timers count them.
@@ -47,9 +46,11 @@ protected:
         for (int i = 0; i < times; ++i) fw::seams::AdvanceClock(1000);
     }
 
+    // The messages shown since the last take: the test accounts for them, so that the end of the
+    // test does not find them unexpected.
+    std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
+
     std::vector<std::string> messages_;
-    // For suites whose tests look at the messages themselves.
-    bool messagesMayRemain_ = false;
 
 private:
     fw::FinaliserRoutine finalise_;
