@@ -21,6 +21,7 @@
 #include "framework/Runtime.h"
 #include "framework/Seams.h"
 #include "moviekit/Movie.h"
+#include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/own_resources.h"
 
@@ -87,6 +88,18 @@ protected:
     }
 
     virtual std::unique_ptr<App> MakeApp() const { return std::make_unique<App>(); }
+
+    // For a test that must see the chime playing, however loaded the machine is: in the parent,
+    // runs the test again in a fresh process and answers false; in that child, answers true with a
+    // chime far longer than any test step in place of the game's, which the test stops once it
+    // has seen it. The chime's accessor keeps the sound it loaded first for the whole run.
+    bool WithLongChime() {
+        if (!InFreshProcess()) return false;
+        if (!resources_) resources_.emplace(OwnResources::Start::BuildFilesButTunes);
+        resources_->Write("sndRegSuccess.wav", std::nullopt);
+        WriteWav(resources_->File("sndRegSuccess.wav"), SineTone(60000, 22050, 1));
+        return true;
+    }
 
     // Set by a suite's constructor; SetUp reads them.
     bool soundOn_ = true;
