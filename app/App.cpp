@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "app/Settings.h"
 #include "app/mGlobals.h"
+#include "deal/GameRules.h"
 #include "framework/Files.h"
 #include "framework/Runtime.h"
 #include "framework/System.h"
@@ -35,8 +36,8 @@ void App::mSetGlobals() {
     mGlobals::bMainIsOpen = false;
     mGlobals::bSplashIsOpen = false;
     mGlobals::iScore = 0;
-    mGlobals::sSkill = "hard";
-    mGlobals::sMode = "numbers";
+    mGlobals::sSkill = deal::kHard.name;
+    mGlobals::sMode = deal::kNumbers.name;
     mReadPreferences();
     mGlobals::bRestartMusic = false;
     mGlobals::bMovFastIsPlaying = false;

@@ -2,6 +2,7 @@
 // How a new board looks before its Open event: the window, the 4 x 4 card grid and the single
 // controls, each with its design and the board handlers its events go to.
 
+#include "board/BoardLayout.h"
 #include "board/wMain.h"
 #include "framework/Design.h"
 #include "framework/Picture.h"
@@ -15,7 +16,7 @@ using MouseRoute = fw::MouseHandlers<wMain, fw::Canvas>;
 struct CanvasDesign {
     const char* name;
     int index;
-    int left, top, width, height;
+    board_layout::Rect place;
     bool enabled;
     fw::Picture (*picture)();  // set before the design; none for the cards
     const MouseRoute* route;   // none for a canvas without handlers
@@ -23,7 +24,7 @@ struct CanvasDesign {
 
 struct LabelDesign {
     const char* name;
-    int left, top, width, height;
+    board_layout::Rect place;
     const char* text;
     bool visible;
     double textSize;

@@ -1,6 +1,7 @@
 // The board's label fonts and the game clock of a hard game.
 #include "app/mGlobals.h"
 #include "board/wMain.h"
+#include "deal/GameRules.h"
 #include "framework/System.h"
 
 namespace {
@@ -21,12 +22,15 @@ void wMain::mAppearanceUpdate() {
     stScore().SetTextSize(56);
     stGuesses().SetTextFont(mGlobals::sTheFont);
     stGuesses().SetTextSize(50);
-    if (mGlobals::sSkill == "easy") {
+    // A difficulty that is none leaves the clock as the design has it.
+    const deal::Difficulty* difficulty = deal::DifficultyNamed(mGlobals::sSkill);
+    if (!difficulty) return;
+    if (!difficulty->showsClock) {
         cvTime().SetVisible(false);
         cvTime().SetEnabled(false);
         stTime().SetVisible(false);
         tmrTime().SetMode(fw::Timer::kModeOff);
-    } else if (mGlobals::sSkill == "hard") {
+    } else {
         cvTime().SetEnabled(true);
         cvTime().SetVisible(true);
         stTime().SetVisible(true);
@@ -37,10 +41,11 @@ void wMain::mAppearanceUpdate() {
 }
 
 void wMain::tmrTime_Action(fw::Timer&) {
-    if (mGlobals::sSkill != "hard") {
+    const deal::Difficulty* difficulty = deal::DifficultyNamed(mGlobals::sSkill);
+    if (!difficulty || !difficulty->showsClock) {
         mHideClock();
         // Stopped before the message, so no further tick can repeat it.
-        if (mGlobals::sSkill != "easy") mQuitWithError("Error sSkill 202");
+        if (!difficulty) mQuitWithError("Error sSkill 202");
         return;
     }
     mAdvanceClock();

@@ -5,6 +5,7 @@
 
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
+#include "board/Chime.h"
 #include "board/wMain.h"
 #include "framework/Sound.h"
 #include "title/wSplash.h"
@@ -83,15 +84,10 @@ bool wMain::cvPlayAgain_MouseDown(fw::Canvas&, std::int32_t, std::int32_t) { ret
 
 void wMain::cvPlayAgain_MouseUp(fw::Canvas&, std::int32_t, std::int32_t) {
     if (bPlayAgainClicked) return;
-    if (mGlobals::bSoundOn) {
-        const fw::Sound chime = sndRegSuccess();
-        chime.Play();
-        bPlayAgainClicked = true;
-        fw::WaitUntilSoundEnds(chime);
-        bPlayAgainClicked = false;
-        // The run may have closed the board while the chime played.
-        if (!IsOpen()) return;
-    }
+    bPlayAgainClicked = true;
+    const bool stillOpen = ChimeThenGoOn(*this);
+    bPlayAgainClicked = false;
+    if (!stillOpen) return;
     Close();
     wSplash::Instance().Show();
 }

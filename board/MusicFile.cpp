@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/MusicKey.h"
+#include "app/mGlobals.h"
 #include "assets/ResourceCache.h"
 #include "framework/FileIdentity.h"
 #include "framework/Warning.h"
@@ -64,4 +65,11 @@ bool PlayMusicFile(const std::string& fileName, mbs::Movie& movie, std::string& 
     movie.VolumeMBS(100);
     movie.PlayMBS();
     return true;
+}
+
+void PlayRequestedTune(const std::string& fileName, mbs::Movie& movie, std::string& myData, bool& playing) {
+    if (!mGlobals::bBackgroundSoundOn || !mGlobals::bRestartMusic || playing) return;
+    if (!PlayMusicFile(fileName, movie, myData)) return;
+    playing = true;
+    mGlobals::bRestartMusic = false;
 }

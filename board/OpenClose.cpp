@@ -1,34 +1,15 @@
 // The board's window events and its one menu command, "&Begin Again".
-#include <array>
 #include <cstdio>
-#include <string_view>
 
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
 #include "board/wMain.h"
+#include "deal/GameRules.h"
 #include "framework/Runtime.h"
 #include "framework/System.h"
 #include "title/wSplash.h"
 
 namespace {
-
-struct Deal {
-    std::string_view mode;
-    void (wMain::*method)();
-};
-
-constexpr std::array<Deal, 4> kDeals{{{"numbers", &wMain::mSetCardsForNumbers},
-                                      {"alphabet", &wMain::mSetCardsForAlphabet},
-                                      {"things", &wMain::mSetCardsForThings},
-                                      {"animals", &wMain::mSetCardsForAnimals}}};
-
-const Deal* DealFor(const std::string& mode) {
-    for (const Deal& deal : kDeals)
-        if (deal.mode == mode) return &deal;
-    return nullptr;
-}
-
-bool KnownSkill(const std::string& skill) { return skill == "easy" || skill == "hard"; }
 
 // The play-again sign waits out of sight below the 700-high board until the game ends.
 constexpr int kSignParkedTop = 709;
@@ -39,16 +20,16 @@ constexpr int kMusicTickMs = 1000;
 
 void wMain::Event_Open() {
     mResetForNewGame();
-    const Deal* deal = DealFor(mGlobals::sMode);
-    if (!deal) {
+    const deal::CardSet* cardSet = deal::CardSetNamed(mGlobals::sMode);
+    if (!cardSet) {
         mQuitWithError("Error sMode 100");
         return;
     }
-    (this->*deal->method)();
+    (this->*cardSet->deal)();
     mSetBoardForStartOfGame();
     // The deal and the set-up let the event loop run; the board may have been closed meanwhile.
     if (IsClosed()) return;
-    if (!KnownSkill(mGlobals::sSkill)) {
+    if (!deal::DifficultyNamed(mGlobals::sSkill)) {
         mQuitWithError("Error sSkill 101");
         return;
     }

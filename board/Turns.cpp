@@ -1,29 +1,15 @@
 // A turn: two cards face up, then after the compare delay a found pair leaves the board or a miss
 // turns face down.
-#include <algorithm>
-#include <array>
-
 #include "app/mGlobals.h"
-#include "assets/Resources.h"
+#include "board/Chime.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
 #include "framework/System.h"
 
 namespace {
 
-// Hard games quicken as the guesses mount, by guess count 1..20; later guesses keep the last.
-constexpr std::array<int, 20> kHardCompareDelayMs{950, 900, 850, 800, 750, 700, 650, 600, 550, 500,
-                                                  490, 480, 470, 460, 450, 440, 430, 420, 410, 400};
-constexpr int kEasyCompareDelayMs = 1500;
-
 int CompareDelayMs(std::int32_t guesses) {
-    if (mGlobals::sSkill == "easy") return kEasyCompareDelayMs;
-    const std::size_t row = std::clamp<std::int32_t>(guesses, 1, std::ssize(kHardCompareDelayMs)) - 1;
-    return kHardCompareDelayMs[row];
-}
-
-void PlayChimeIfSoundsOn() {
-    if (mGlobals::bSoundOn) sndRegSuccess().Play();
+    return deal::ByGuesses(deal::DifficultyOrHard(mGlobals::sSkill).compareDelayMs, guesses);
 }
 
 }  // namespace
@@ -47,7 +33,7 @@ void wMain::mTurnFirstCard(std::int32_t slot) {
     sFirstCardFaceValue = sCardFace[slot];
     mShowCardFace1(slot);
     iArrayValueOfFirstCard = slot;
-    PlayChimeIfSoundsOn();
+    PlayChime();
 }
 
 void wMain::mTurnSecondCard(std::int32_t slot) {
@@ -57,7 +43,7 @@ void wMain::mTurnSecondCard(std::int32_t slot) {
     iArrayValueOfSecondCard = slot;
     ++iNumOfGuesses;
     mShowGuesses();
-    PlayChimeIfSoundsOn();
+    PlayChime();
     mCompareCardsForMatch();
 }
 
@@ -82,9 +68,9 @@ void wMain::tmrCompare_Action(fw::Timer& timer) {
             card->SetEnabled(false);
         }
         mAdjustScore();
-    } else if (const auto back = deal::CardBack(mGlobals::sMode)) {
-        first.SetBackdrop(*back);
-        second.SetBackdrop(*back);
+    } else if (const deal::CardSet* cardSet = deal::CardSetNamed(mGlobals::sMode)) {
+        first.SetBackdrop(cardSet->back());
+        second.SetBackdrop(cardSet->back());
     }
     first.Refresh(true);
     second.Refresh(true);

@@ -13,6 +13,10 @@
 #include "framework/Window.h"
 #include "moviekit/Movie.h"
 
+namespace deal {
+struct CardSet;
+}
+
 class wMain : public fw::WindowClass<wMain> {
 public:
     // The game's state, in declaration order.
@@ -127,8 +131,8 @@ private:
     // An internal error: the message, a line on stderr, and the end of the run with exit code 1.
     static void mQuitWithError(const std::string& message);
 
-    // The deal of one card set: its face count and its selection array.
-    void mDealCards(std::span<bool> selected, std::int32_t faceCount);
+    // The deal of one card set into its selection array.
+    void mDealCards(std::span<bool> selected, const deal::CardSet& cardSet);
 
     // A turn: its first and second card, the guess label and the reset for the next turn.
     void mTurnFirstCard(std::int32_t slot);

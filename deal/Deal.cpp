@@ -5,15 +5,10 @@
 #include "app/mGlobals.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "faces/FaceTable.h"
 #include "framework/Runtime.h"
 #include "framework/System.h"
 
 namespace {
-
-std::int32_t FaceCountOf(std::string_view cardSet) {
-    return static_cast<std::int32_t>(faces::FacesOf(cardSet).size());
-}
 
 // Draws slots of the play range until one is free, and lays the face there.
 void PlaceFace(std::array<std::string, 16>& slots, const std::string& faceValue, const fw::Random& random,
@@ -30,13 +25,14 @@ void PlaceFace(std::array<std::string, 16>& slots, const std::string& faceValue,
 
 }  // namespace
 
-void wMain::mSetCardsForNumbers() { mDealCards(bNumberCardSelected, FaceCountOf("numbers")); }
-void wMain::mSetCardsForAlphabet() { mDealCards(bAlphabetCardSelected, FaceCountOf("alphabet")); }
-void wMain::mSetCardsForThings() { mDealCards(bThingsCardSelected, FaceCountOf("things")); }
+void wMain::mSetCardsForNumbers() { mDealCards(bNumberCardSelected, deal::kNumbers); }
+void wMain::mSetCardsForAlphabet() { mDealCards(bAlphabetCardSelected, deal::kAlphabet); }
+void wMain::mSetCardsForThings() { mDealCards(bThingsCardSelected, deal::kThings); }
 // The animals selection is longer than the set; its extra entries are never dealt.
-void wMain::mSetCardsForAnimals() { mDealCards(bAnimalsCardSelected, FaceCountOf("animals")); }
+void wMain::mSetCardsForAnimals() { mDealCards(bAnimalsCardSelected, deal::kAnimals); }
 
-void wMain::mDealCards(std::span<bool> selected, std::int32_t faceCount) {
+void wMain::mDealCards(std::span<bool> selected, const deal::CardSet& cardSet) {
+    const auto faceCount = static_cast<std::int32_t>(cardSet.faces.size());
     const std::span<bool> faces = selected.first(faceCount);
     for (bool& chosen : faces) {
         chosen = false;

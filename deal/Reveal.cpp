@@ -5,34 +5,30 @@
 #include "app/mGlobals.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "faces/FaceTable.h"
 #include "framework/Runtime.h"
 
 namespace {
 
-enum class Marker { OwnPicture, Letter };
-
-// Animals and things have no short picture of their own, so a face shows the letter of its index;
-// things beyond "Z" all share "Z".
-fw::Picture MarkerFor(std::string_view cardSet, int faceIndex, Marker marker) {
-    if (marker == Marker::OwnPicture) return faces::FacesOf(cardSet)[faceIndex].picture();
-    const auto letters = faces::FacesOf("alphabet");
+// Things beyond "Z" all share "Z".
+fw::Picture MarkerFor(const deal::CardSet& cardSet, int faceIndex) {
+    if (cardSet.revealMarker == deal::RevealMarker::OwnPicture) return cardSet.faces[faceIndex].picture();
+    const auto letters = deal::kAlphabet.faces;
     return letters[std::min<std::size_t>(faceIndex, letters.size() - 1)].picture();
 }
 
-void RevealFaces(wMain& board, std::string_view cardSet, Marker marker) {
+void RevealFaces(wMain& board, const deal::CardSet& cardSet) {
     const deal::GameRules rules = deal::RulesFor(mGlobals::sSkill);
-    if (mGlobals::sMode != cardSet) return;
+    if (deal::CardSetNamed(mGlobals::sMode) != &cardSet) return;
     for (std::int32_t slot = rules.firstSlot; slot <= rules.lastSlot; ++slot) {
-        if (const auto face = faces::FaceIndexOf(cardSet, board.sCardFace[slot]))
-            board.cvCard(slot).SetBackdrop(MarkerFor(cardSet, *face, marker));
+        if (const auto face = faces::FaceIndexOf(cardSet.faces, board.sCardFace[slot]))
+            board.cvCard(slot).SetBackdrop(MarkerFor(cardSet, *face));
         fw::RuntimeBackgroundTask();
     }
 }
 
 }  // namespace
 
-void wMain::mTestNumberFaces() { RevealFaces(*this, "numbers", Marker::OwnPicture); }
-void wMain::mTestAlphabetFaces() { RevealFaces(*this, "alphabet", Marker::OwnPicture); }
-void wMain::mTestAnimalsFaces() { RevealFaces(*this, "animals", Marker::Letter); }
-void wMain::mTestThingsFaces() { RevealFaces(*this, "things", Marker::Letter); }
+void wMain::mTestNumberFaces() { RevealFaces(*this, deal::kNumbers); }
+void wMain::mTestAlphabetFaces() { RevealFaces(*this, deal::kAlphabet); }
+void wMain::mTestAnimalsFaces() { RevealFaces(*this, deal::kAnimals); }
+void wMain::mTestThingsFaces() { RevealFaces(*this, deal::kThings); }

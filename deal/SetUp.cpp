@@ -6,10 +6,10 @@
 void wMain::mSetBoardForStartOfGame() {
     mGlobals::iScore = 0;
     const deal::GameRules rules = deal::RulesFor(mGlobals::sSkill);
-    const std::optional<fw::Picture> back = deal::CardBack(mGlobals::sMode);
+    const deal::CardSet* cardSet = deal::CardSetNamed(mGlobals::sMode);
     for (std::int32_t slot = rules.firstSlot; slot <= rules.lastSlot; ++slot) {
         fw::Canvas& card = cvCard(slot);
-        if (back) card.SetBackdrop(*back);
+        if (cardSet) card.SetBackdrop(cardSet->back());
         card.SetEnabled(true);
         card.SetVisible(true);
         card.Refresh(true);

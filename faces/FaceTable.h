@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "assets/Resources.h"
+#include "faces/FaceList.h"
 #include "framework/Picture.h"
 
 namespace faces {
@@ -13,11 +15,16 @@ struct Face {
     const char* word;
 };
 
-// A card set's faces in face-index order; none for a name that is no card set.
-std::span<const Face> FacesOf(std::string_view cardSet);
+// In face-index order.
+#define MATCHGAME_FACE_ROW(picture, word, ...) Face{picture, word},
+inline constexpr Face kNumberFaces[] = {MATCHGAME_NUMBER_FACES(MATCHGAME_FACE_ROW)};
+inline constexpr Face kAlphabetFaces[] = {MATCHGAME_ALPHABET_FACES(MATCHGAME_FACE_ROW)};
+inline constexpr Face kAnimalFaces[] = {MATCHGAME_ANIMAL_FACES(MATCHGAME_FACE_ROW)};
+inline constexpr Face kThingFaces[] = {MATCHGAME_THING_FACES(MATCHGAME_FACE_ROW)};
+#undef MATCHGAME_FACE_ROW
 
-// The face index a face value names in a card set. Only the exact decimal text counts: "07" and
-// the board's markers name no face.
-std::optional<int> FaceIndexOf(std::string_view cardSet, std::string_view faceValue);
+// The index of the face that a face value names among faces. Only the exact decimal text counts:
+// "07" and the board's markers name no face.
+std::optional<int> FaceIndexOf(std::span<const Face> faces, std::string_view faceValue);
 
 }  // namespace faces

@@ -2,7 +2,7 @@
 #include "app/mGlobals.h"
 #include "board/BoardDesign.h"
 #include "board/wMain.h"
-#include "faces/FaceTable.h"
+#include "deal/GameRules.h"
 #include "framework/Sound.h"
 
 namespace {
@@ -10,18 +10,17 @@ namespace {
 enum class Turn { First, Second };
 
 // Only the second card of a turn says the letter L as ",el".
-std::string WordFor(const faces::Face& face, const std::string& faceValue, Turn turn) {
-    if (turn == Turn::Second && mGlobals::sMode == "alphabet" && faceValue == "11") return ",el";
+std::string WordFor(const faces::Face& face, Turn turn) {
+    if (turn == Turn::Second && face.picture == pL) return ",el";
     return face.word;
 }
 
 void ShowFace(wMain& board, std::int32_t slot, const std::string& faceValue, Turn turn) {
     if (slot < 0 || slot >= board_design::kCardCount) return;  // no card there: nothing to show or say
     fw::Canvas& card = board.cvCard(slot);
-    if (const auto index = faces::FaceIndexOf(mGlobals::sMode, faceValue)) {
-        const faces::Face& face = faces::FacesOf(mGlobals::sMode)[*index];
-        card.SetBackdrop(face.picture());
-        fw::Speak(WordFor(face, faceValue, turn), false);
+    if (const faces::Face* face = deal::FaceOf(mGlobals::sMode, faceValue)) {
+        card.SetBackdrop(face->picture());
+        fw::Speak(WordFor(*face, turn), false);
     }
     card.Refresh(true);
 }

@@ -11,34 +11,30 @@
 #include "app/Settings.h"
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
+#include "board/Chime.h"
 #include "board/MusicFile.h"
 #include "board/wMain.h"
+#include "deal/GameRules.h"
 #include "framework/Runtime.h"
-#include "framework/Sound.h"
 #include "framework/System.h"
 
 namespace {
 
-// One picture button of a choice: what it stores and says, and its two pictures.
+// One picture button of a choice: the name it stores and speaks, and how it shows.
 struct Choice {
-    const char* value;  // stored in mGlobals and spoken
-    const char* labelText;
-    fw::Picture (*normalArt)();
-    fw::Picture (*chosenArt)();
-    int left;
+    std::string_view name;
+    deal::TitleButton look;
 };
 
-constexpr std::array kCardSets{
-    Choice{"numbers", "Mode: Numbers", pNumberBack2, pNumberBack2depress, 324},
-    Choice{"alphabet", "Mode: Alphabet", pAlphabetBack2, pAlphabetBack2depress, 388},
-    Choice{"animals", "Mode: Animals", pAnimalsBack2, pAnimalsBack2depress, 452},
-    Choice{"things", "Mode: Things", pThingsBack2, pThingsBack2depress, 518},
-};
+template <typename Row, std::size_t count>
+constexpr std::array<Choice, count> ChoicesOf(const std::array<const Row*, count>& rows) {
+    std::array<Choice, count> choices{};
+    for (std::size_t row = 0; row < count; ++row) choices[row] = {rows[row]->name, rows[row]->title};
+    return choices;
+}
 
-constexpr std::array kDifficulties{
-    Choice{"easy", "Difficulty: Easy", pEasy, pEasydepressed, 609},
-    Choice{"hard", "Difficulty: Hard", pHard, pHarddepressed, 674},
-};
+constexpr auto kCardSetChoices = ChoicesOf(deal::kCardSets);
+constexpr auto kDifficultyChoices = ChoicesOf(deal::kDifficulties);
 
 using ButtonHandlers = fw::MouseHandlers<wSplash, fw::Canvas>;
 
@@ -55,12 +51,17 @@ struct ChoiceButtons {
     const char* labelName;
     std::string* stored;
     std::span<const Choice> rows;
+    std::span<const int> lefts;  // of the buttons, by index
     const ButtonHandlers& handlers;
 };
 
-const ChoiceButtons kCardSetButtons{"cvMode", "stMode", &mGlobals::sMode, kCardSets, kCardSetHandlers};
-const ChoiceButtons kDifficultyButtons{"cvSkillLevel", "stDifficulty", &mGlobals::sSkill, kDifficulties,
-                                       kDifficultyHandlers};
+constexpr int kCardSetLefts[] = {324, 388, 452, 518};
+constexpr int kDifficultyLefts[] = {609, 674};
+
+const ChoiceButtons kCardSetButtons{"cvMode",        "stMode",       &mGlobals::sMode, kCardSetChoices,
+                                    kCardSetLefts,   kCardSetHandlers};
+const ChoiceButtons kDifficultyButtons{"cvSkillLevel",    "stDifficulty", &mGlobals::sSkill, kDifficultyChoices,
+                                       kDifficultyLefts, kDifficultyHandlers};
 
 constexpr int kButtonTop = 190;
 constexpr int kButtonSize = 60;
@@ -80,34 +81,35 @@ std::size_t RowOfIndex(const ChoiceButtons& buttons, std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < lastRow ? static_cast<std::size_t>(index) : lastRow;
 }
 
-std::optional<std::size_t> RowOfValue(const ChoiceButtons& buttons, const std::string& value) {
+std::optional<std::size_t> RowOfValue(const ChoiceButtons& buttons, std::string_view value) {
     for (std::size_t row = 0; row < buttons.rows.size(); ++row)
-        if (value == buttons.rows[row].value) return row;
+        if (value == buttons.rows[row].name) return row;
     return std::nullopt;
 }
 
 // The chosen row's button shows the chosen art and the others their normal art.
 void ShowChosenArt(wSplash& window, const ChoiceButtons& buttons, std::size_t chosenRow) {
     for (std::size_t row = 0; row < buttons.rows.size(); ++row) {
-        const Choice& choice = buttons.rows[row];
+        const deal::TitleButton& look = buttons.rows[row].look;
         window._ControlByNameIndex<fw::Canvas>(buttons.arrayName, static_cast<int>(row))
-            .SetBackdrop(row == chosenRow ? choice.chosenArt() : choice.normalArt());
+            .SetBackdrop(row == chosenRow ? look.chosenArt() : look.art());
     }
     for (std::size_t row = 0; row < buttons.rows.size(); ++row)
         window._ControlByNameIndex<fw::Canvas>(buttons.arrayName, static_cast<int>(row)).Refresh(true);
 }
 
 void ShowChoice(wSplash& window, const ChoiceButtons& buttons, std::size_t chosenRow) {
-    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[chosenRow].labelText);
+    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[chosenRow].look.label);
     ShowChosenArt(window, buttons, chosenRow);
 }
 
 // Speech ignores the sound switch: a child who cannot read still hears what was chosen.
 void Choose(wSplash& window, const ChoiceButtons& buttons, std::int32_t index) {
     const std::size_t row = RowOfIndex(buttons, index);
-    *buttons.stored = buttons.rows[row].value;
-    window._ControlByName<fw::Label>(buttons.labelName).SetText(buttons.rows[row].labelText);
-    fw::Speak(buttons.rows[row].value, false);
+    const Choice& choice = buttons.rows[row];
+    *buttons.stored = choice.name;
+    window._ControlByName<fw::Label>(buttons.labelName).SetText(choice.look.label);
+    fw::Speak(std::string(choice.name), false);
     ShowChosenArt(window, buttons, row);
 }
 
@@ -158,8 +160,8 @@ void wSplash::CreateControls() { _CreateControls0(); }
 void wSplash::_CreateControls0() {
     for (const ChoiceButtons* buttons : {&kCardSetButtons, &kDifficultyButtons})
         for (std::size_t row = 0; row < buttons->rows.size(); ++row)
-            AddPictureButton(*this, buttons->arrayName, static_cast<int>(row), buttons->rows[row].normalArt(),
-                             buttons->rows[row].left, buttons->handlers);
+            AddPictureButton(*this, buttons->arrayName, static_cast<int>(row), buttons->rows[row].look.art(),
+                             buttons->lefts[row], buttons->handlers);
     AddPictureButton(*this, "cvBegin", fw::kNoIndex, pStart(), kBeginLeft, kBeginHandlers);
 
     for (const LabelRow& row : kLabels) {
@@ -206,12 +208,7 @@ void wSplash::cvBegin_MouseUp(fw::Canvas& button, std::int32_t, std::int32_t) {
     bBeginning = true;
     button.SetBackdrop(pStart());
     button.Refresh(true);
-    if (mGlobals::bSoundOn) {
-        const fw::Sound chime = sndRegSuccess();
-        chime.Play();
-        fw::WaitUntilSoundEnds(chime);
-        if (!IsOpen()) return;  // the run was quit while the chime played
-    }
+    if (!ChimeThenGoOn(*this)) return;
     wMain& board = wMain::Instance();
     if (!IsOpen()) return;  // the run was quit while the board dealt
     Close();
@@ -234,13 +231,8 @@ bool wSplash::cvBegin_MouseDown(fw::Canvas& button, std::int32_t, std::int32_t) 
 void wSplash::cvBegin_MouseExit(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::StandardPointer); }
 void wSplash::cvBegin_MouseEnter(fw::Canvas& button) { button.SetMouseCursor(fw::Cursor::FingerPointer); }
 
-// The tune plays once per opening; a file that cannot be played leaves the request pending, so
-// the next tick looks for it again.
 void wSplash::tmrBackgroundMusic_Action(fw::Timer&) {
-    if (!mGlobals::bBackgroundSoundOn || !mGlobals::bRestartMusic || mGlobals::bMovOpeningIsPlaying) return;
-    if (!PlayMusicFile(kTitleTune, movOpening, myData)) return;
-    mGlobals::bMovOpeningIsPlaying = true;
-    mGlobals::bRestartMusic = false;
+    PlayRequestedTune(kTitleTune, movOpening, myData, mGlobals::bMovOpeningIsPlaying);
 }
 
 fw::MenuItem& wSplash::FileNewGame() { return MenuItemByName("FileNewGame"); }
@@ -250,7 +242,7 @@ void wSplash::Event_Open() {
     mAppearanceUpdate();
     // Any difficulty but "easy" shows as hard; an unknown card set leaves the design art.
     ShowChoice(*this, kDifficultyButtons,
-               RowOfValue(kDifficultyButtons, mGlobals::sSkill).value_or(kDifficulties.size() - 1));
+               RowOfValue(kDifficultyButtons, mGlobals::sSkill).value_or(kDifficultyChoices.size() - 1));
     if (const auto row = RowOfValue(kCardSetButtons, mGlobals::sMode)) ShowChoice(*this, kCardSetButtons, *row);
     mGlobals::bMovOpeningIsPlaying = false;
     if (mGlobals::bBackgroundSoundOn) mGlobals::bRestartMusic = true;

@@ -4,17 +4,22 @@
 #include <QRect>
 #include <QRectF>
 
+#include "board/BoardLayout.h"
+
 namespace resgen::pictures {
 
 inline constexpr QRectF kBackdropArea(0, 0, 1000, 700);
 
 // Where the board's controls lie, in window pixels.
 namespace board {
-inline constexpr QRect kScoreLabel(43, 116, 144, 74);
-inline constexpr QRect kGuessesLabel(798, 337, 190, 74);
-inline constexpr QRect kTimerArt(784, 439, 190, 243);
-inline constexpr QRect kClockLabel(788, 534, 190, 74);
-inline constexpr QRect kCardGrid(QPoint(213, 87), QPoint(777, 648));
+constexpr QRect ToQRect(board_layout::Rect place) { return {place.left, place.top, place.width, place.height}; }
+inline constexpr QRect kScoreLabel = ToQRect(board_layout::kScoreLabel);
+inline constexpr QRect kGuessesLabel = ToQRect(board_layout::kGuessLabel);
+inline constexpr QRect kTimerArt = ToQRect(board_layout::kClockArt);
+inline constexpr QRect kClockLabel = ToQRect(board_layout::kClockLabel);
+inline constexpr QRect kCardGrid(QPoint(board_layout::kColumnLeft.front(), board_layout::kRowTop.front()),
+                                 QPoint(board_layout::kColumnLeft.back() + board_layout::kCardSize - 1,
+                                        board_layout::kRowTop.back() + board_layout::kCardSize - 1));
 }  // namespace board
 
 // Where the title screen's controls and labels lie.

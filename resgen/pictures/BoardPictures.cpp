@@ -1,3 +1,5 @@
+#include <string>
+
 #include "resgen/pictures/Backdrops.h"
 #include "resgen/pictures/BoardArt.h"
 #include "resgen/pictures/FaceTables.h"
@@ -6,33 +8,33 @@
 
 namespace resgen::pictures {
 
-void AddBackdrops(PictureList& pictures) {
-    pictures.push_back({"pSplash2.BMP", QSize(1000, 700), [](QPainter& painter, const QSize&) { PaintTitleBackdrop(painter); }});
-    pictures.push_back({"pMain.bmp", QSize(1000, 700), [](QPainter& painter, const QSize&) { PaintBoardBackdrop(painter); }});
+void AddBackdrops(PainterList& painters) {
+    painters.push_back({"pSplash2", [](QPainter& painter, const QSize&) { PaintTitleBackdrop(painter); }});
+    painters.push_back({"pMain", [](QPainter& painter, const QSize&) { PaintBoardBackdrop(painter); }});
 }
 
-void AddBoardArt(PictureList& pictures) {
-    pictures.push_back({"pTimer.bmp", QSize(190, 243), PaintStopwatch});
-    pictures.push_back({"pPlayAgainSign.bmp", QSize(419, 119), PaintPlayAgainSign});
+void AddBoardArt(PainterList& painters) {
+    painters.push_back({"pTimer", PaintStopwatch});
+    painters.push_back({"pPlayAgainSign", PaintPlayAgainSign});
     for (int frame = 1; frame <= 3; ++frame) {
-        pictures.push_back({QStringLiteral("pCluckingChicken%1.bmp").arg(frame), QSize(240, 149),
+        painters.push_back({"pCluckingChicken" + std::to_string(frame),
                             [frame](QPainter& painter, const QSize& size) { PaintCluckingHen(painter, size, frame); }});
     }
 }
 
-void AddWindowArt(PictureList& pictures) {
-    pictures.push_back({"pIcon.bmp", QSize(128, 128), PaintAppIcon});
-    pictures.push_back({"Corvane.bmp", QSize(130, 132), PaintMakerLogo});
-    pictures.push_back({"CorvaneTitle.bmp", QSize(380, 58), PaintMakerName});
-    pictures.push_back({"pZeppik.bmp", QSize(129, 161), PaintMascotPortrait});
+void AddWindowArt(PainterList& painters) {
+    painters.push_back({"pIcon", PaintAppIcon});
+    painters.push_back({"Corvane", PaintMakerLogo});
+    painters.push_back({"CorvaneTitle", PaintMakerName});
+    painters.push_back({"pZeppik", PaintMascotPortrait});
 }
 
-PictureList AllPictures() {
-    PictureList pictures;
+PainterList AllPainters() {
+    PainterList painters;
     for (auto add : {AddNumberFaces, AddLetterFaces, AddAnimalFaces, AddThingFaces, AddCardBacks, AddTitleButtons,
                      AddBackdrops, AddBoardArt, AddWindowArt})
-        add(pictures);
-    return pictures;
+        add(painters);
+    return painters;
 }
 
 }  // namespace resgen::pictures

@@ -22,16 +22,14 @@ void PaintSetButton(QPainter& painter, CardSet set, ButtonState state) {
 
 }  // namespace
 
-void AddCardBacks(PictureList& pictures) {
+void AddCardBacks(PainterList& painters) {
     for (const CardSetStyle& style : CardSetStyles()) {
         const CardSet set = style.set;
-        pictures.push_back({style.backName, QSize(kCardSide, kCardSide),
-                            [set](QPainter& painter, const QSize&) { PaintFullBack(painter, set); }});
+        painters.push_back({style.backName, [set](QPainter& painter, const QSize&) { PaintFullBack(painter, set); }});
         for (const auto& [name, state] : {std::pair{style.buttonName, ButtonState::Raised},
                                           std::pair{style.chosenButtonName, ButtonState::Chosen}}) {
-            pictures.push_back({name, QSize(kButtonSide, kButtonSide), [set, state](QPainter& painter, const QSize&) {
-                                    PaintSetButton(painter, set, state);
-                                }});
+            painters.push_back(
+                {name, [set, state](QPainter& painter, const QSize&) { PaintSetButton(painter, set, state); }});
         }
     }
 }

@@ -14,9 +14,9 @@ enum class BackPattern { Dots, Stars, Paws, Flowers };
 
 struct CardSetStyle {
     CardSet set;
-    QString backName;          // 124 x 124 card back
-    QString buttonName;        // 60 x 60 title-screen button
-    QString chosenButtonName;  // the same button while it is the chosen set
+    const char* backName;          // the card back
+    const char* buttonName;        // the title-screen button
+    const char* chosenButtonName;  // the same button while it is the chosen set
     QColor main;
     QColor light;  // pattern on the back
     QColor tint;   // paper of the faces

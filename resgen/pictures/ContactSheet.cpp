@@ -14,7 +14,7 @@ namespace resgen {
 
 namespace {
 
-using AddGroup = void (*)(pictures::PictureList&);
+using AddGroup = void (*)(pictures::PainterList&);
 
 struct SheetGroup {
     const char* heading;
@@ -77,13 +77,16 @@ std::vector<PlacedGroup> CollectGroups(const QDir& folder) {
     std::vector<PlacedGroup> groups;
     std::set<QString> shown;
     for (const SheetGroup& group : kGroups) {
-        pictures::PictureList list;
+        pictures::PainterList list;
         for (AddGroup add : group.adders)
             add(list);
         PlacedGroup placed{QString::fromUtf8(group.heading), {}};
-        for (const pictures::Picture& picture : list) {
-            placed.cells.push_back(MakeCell(folder, picture.fileName, picture.size));
-            shown.insert(picture.fileName);
+        for (const pictures::Painter& painter : list) {
+            const std::optional<pictures::Picture> picture = pictures::Catalogued(painter);
+            if (!picture)
+                continue;  // the folder's own file, if any, shows in the last group
+            placed.cells.push_back(MakeCell(folder, picture->fileName, picture->size));
+            shown.insert(picture->fileName);
         }
         groups.push_back(std::move(placed));
     }

@@ -1,6 +1,7 @@
 // Letter cards: the capital beside its small letter, side by side on one baseline.
 #include <QPainterPathStroker>
 
+#include "faces/FaceList.h"
 #include "resgen/pictures/CardSets.h"
 #include "resgen/pictures/FaceTables.h"
 #include "resgen/pictures/LetterShapes.h"
@@ -77,10 +78,11 @@ void PaintLetterFace(QPainter& painter, QChar capital) {
 
 }  // namespace
 
-void AddLetterFaces(PictureList& pictures) {
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const QChar capital(letter);
-        pictures.push_back({QStringLiteral("p%1.bmp").arg(capital), QSize(kCardSide, kCardSide),
+// A face shows the letter of its face index, counting A as 0.
+void AddLetterFaces(PainterList& painters) {
+    for (int index = 0; index < std::ssize(faces::kAlphabetFaceWords); ++index) {
+        const QChar capital(QLatin1Char(static_cast<char>('A' + index)));
+        painters.push_back({faces::kAlphabetFaceWords[index].picture,
                             [capital](QPainter& painter, const QSize&) { PaintLetterFace(painter, capital); }});
     }
 }

@@ -1,4 +1,5 @@
 // Number cards: a big numeral over a ten-frame with that many counters, so a child can count along.
+#include "faces/FaceList.h"
 #include "resgen/pictures/CardSets.h"
 #include "resgen/pictures/FaceTables.h"
 #include "resgen/pictures/Paint.h"
@@ -7,8 +8,6 @@
 namespace resgen::pictures {
 
 namespace {
-
-constexpr int kNumberFaces = 11;
 
 void PaintTenFrame(QPainter& painter, int count, const QColor& counter) {
     const QRectF frame(13, 80, 98, 36);
@@ -32,9 +31,10 @@ void PaintNumberFace(QPainter& painter, int number) {
 
 }  // namespace
 
-void AddNumberFaces(PictureList& pictures) {
-    for (int number = 0; number < kNumberFaces; ++number) {
-        pictures.push_back({QStringLiteral("p%1.bmp").arg(number), QSize(kCardSide, kCardSide),
+// A face shows the number of its face index.
+void AddNumberFaces(PainterList& painters) {
+    for (int number = 0; number < std::ssize(faces::kNumberFaceWords); ++number) {
+        painters.push_back({faces::kNumberFaceWords[number].picture,
                             [number](QPainter& painter, const QSize&) { PaintNumberFace(painter, number); }});
     }
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <atomic>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -49,10 +51,28 @@ bool WriteAppIcons(const std::filesystem::path& folder) {
     return written;
 }
 
+// The catalogue's pictures, each with its painter; nullopt (after a line on stderr for each) when
+// the painters and the catalogue disagree.
+std::optional<pictures::PictureList> CataloguedPictures() {
+    const pictures::PainterList painters = pictures::AllPainters();
+    const std::vector<std::string> mismatches = pictures::CatalogueMismatches(painters);
+    for (const std::string& mismatch : mismatches)
+        std::fprintf(stderr, "resgen: %s\n", mismatch.c_str());
+    if (!mismatches.empty())
+        return std::nullopt;
+    pictures::PictureList pictures;
+    for (const pictures::Painter& painter : painters)
+        pictures.push_back(*pictures::Catalogued(painter));
+    return pictures;
+}
+
 }  // namespace
 
 bool WritePictures(const std::filesystem::path& folder) {
-    const pictures::PictureList all = pictures::AllPictures();
+    const std::optional<pictures::PictureList> catalogued = CataloguedPictures();
+    if (!catalogued)
+        return false;
+    const pictures::PictureList& all = *catalogued;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
     const auto work = [&] {

@@ -6,45 +6,46 @@ namespace resgen::pictures {
 
 namespace {
 
-// In face-index order; captions are the spoken words. Hand-drawn where no glyph shows exactly
-// that thing (the font's pumpkin is a carved lantern, its chair is no stool) or where a glyph
-// looks like another card (its butter is a yellow block like the cheese, its sun has petals like
-// the sunflower, its rainbow is a cut-off quarter).
-constexpr ObjectFace kThings[] = {
-    {"pPumpkin", "pumpkin", nullptr, DrawPumpkin},
-    {"pHaybale", "bale of hay", nullptr, DrawHaybale},
-    {"pMilkingStool", "stool", nullptr, DrawMilkingStool},
-    {"pSunflower", "sunflower", "🌻", nullptr},
-    {"pSackofGrain", "sack of grain", nullptr, DrawSackOfGrain},
-    {"pWateringCan", "watering can", nullptr, DrawWateringCan},
-    {"pCorn", "corn", "🌽", nullptr},
-    {"pScarecrow", "scarecrow", nullptr, DrawScarecrow},
-    {"pPitcherofMilk", "pitcher", nullptr, DrawPitcherOfMilk},
-    {"pPie", "pie", "🥧", nullptr},
-    {"pCheese", "cheese", "🧀", nullptr},
-    {"pBroccoli", "broccoli", "🥦", nullptr},
-    {"pButter", "butter", nullptr, DrawButter},
-    {"pHoe", "hoe", nullptr, DrawHoe},
-    {"pRake", "rake", nullptr, DrawRake},
-    {"pShovel", "shovel", nullptr, DrawShovel},
-    {"pBucket", "bucket", "🪣", nullptr},
-    {"pMoon", "moon", "🌙", nullptr},
-    {"pApple", "apple", "🍎", nullptr},
-    {"pVeggies", "vegetables", nullptr, DrawVegetables},
-    {"pBread", "bread", "🍞", nullptr},
-    {"pPear", "pear", "🍐", nullptr},
-    {"pEggs", "eggs", nullptr, DrawEggsInNest},
-    {"pRadishes", "radishes", nullptr, DrawRadishes},
-    {"pBlueberries", "blueberries", "🫐", nullptr},
-    {"pStrawberry", "strawberry", "🍓", nullptr},
-    {"pCloud", "rain cloud", "🌧", nullptr},
-    {"pRainbow", "rainbow", nullptr, DrawRainbow},
-    {"pSun", "sun", nullptr, DrawSun},
-    {"pWatermelon", "watermelon", "🍉", nullptr},
+// Hand-drawn where no glyph shows exactly that thing (the font's pumpkin is a carved lantern, its
+// chair is no stool) or where a glyph looks like another card (its butter is a yellow block like
+// the cheese, its sun has petals like the sunflower, its rainbow is a cut-off quarter).
+constexpr FaceArt kThingArt[] = {
+    {"pPumpkin", nullptr, DrawPumpkin},
+    {"pHaybale", nullptr, DrawHaybale},
+    {"pMilkingStool", nullptr, DrawMilkingStool},
+    {"pSunflower", "🌻", nullptr},
+    {"pSackofGrain", nullptr, DrawSackOfGrain},
+    {"pWateringCan", nullptr, DrawWateringCan},
+    {"pCorn", "🌽", nullptr},
+    {"pScarecrow", nullptr, DrawScarecrow},
+    {"pPitcherofMilk", nullptr, DrawPitcherOfMilk},
+    {"pPie", "🥧", nullptr},
+    {"pCheese", "🧀", nullptr},
+    {"pBroccoli", "🥦", nullptr},
+    {"pButter", nullptr, DrawButter},
+    {"pHoe", nullptr, DrawHoe},
+    {"pRake", nullptr, DrawRake},
+    {"pShovel", nullptr, DrawShovel},
+    {"pBucket", "🪣", nullptr},
+    {"pMoon", "🌙", nullptr},
+    {"pApple", "🍎", nullptr},
+    {"pVeggies", nullptr, DrawVegetables},
+    {"pBread", "🍞", nullptr},
+    {"pPear", "🍐", nullptr},
+    {"pEggs", nullptr, DrawEggsInNest},
+    {"pRadishes", nullptr, DrawRadishes},
+    {"pBlueberries", "🫐", nullptr},
+    {"pStrawberry", "🍓", nullptr},
+    {"pCloud", "🌧", nullptr},
+    {"pRainbow", nullptr, DrawRainbow},
+    {"pSun", nullptr, DrawSun},
+    {"pWatermelon", "🍉", nullptr},
 };
 
 }  // namespace
 
-void AddThingFaces(PictureList& pictures) { AddObjectFaces(pictures, CardSet::Things, kThings); }
+void AddThingFaces(PainterList& painters) {
+    AddObjectFaces(painters, CardSet::Things, faces::kThingFaceWords, kThingArt);
+}
 
 }  // namespace resgen::pictures

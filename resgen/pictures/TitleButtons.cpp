@@ -18,9 +18,9 @@ struct TitleButton {
 };
 
 const TitleButton kTitleButtons[] = {
-    {"pEasy.bmp", "pEasydepressed.bmp", QColor(0x1E, 0xA7, 0xE8), "Easy", 1, false},
-    {"pHard.bmp", "pHarddepressed.bmp", QColor(0xF4, 0x51, 0x1E), "Hard", 2, false},
-    {"pStart.bmp", "pStartdepressed.bmp", QColor(0x2E, 0xA8, 0x3E), "Go!", 0, true},
+    {"pEasy", "pEasydepressed", QColor(0x1E, 0xA7, 0xE8), "Easy", 1, false},
+    {"pHard", "pHarddepressed", QColor(0xF4, 0x51, 0x1E), "Hard", 2, false},
+    {"pStart", "pStartdepressed", QColor(0x2E, 0xA8, 0x3E), "Go!", 0, true},
 };
 
 void PaintPlayArrow(QPainter& painter, const QRectF& area) {
@@ -54,14 +54,12 @@ void PaintTitleButton(QPainter& painter, const TitleButton& button, ButtonState 
 
 }  // namespace
 
-void AddTitleButtons(PictureList& pictures) {
+void AddTitleButtons(PainterList& painters) {
     for (const TitleButton& button : kTitleButtons) {
         for (const auto& [name, state] : {std::pair{button.normalName, ButtonState::Raised},
                                           std::pair{button.chosenName, ButtonState::Chosen}}) {
-            pictures.push_back({QString::fromUtf8(name), QSize(kButtonSide, kButtonSide),
-                                [&button, state](QPainter& painter, const QSize&) {
-                                    PaintTitleButton(painter, button, state);
-                                }});
+            painters.push_back(
+                {name, [&button, state](QPainter& painter, const QSize&) { PaintTitleButton(painter, button, state); }});
         }
     }
 }

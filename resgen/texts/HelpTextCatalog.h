@@ -6,7 +6,7 @@
 namespace resgen {
 
 struct HelpText {
-    std::string_view fileName;
+    std::string_view name;  // the accessor's name, as the catalogue lists the text
     std::string_view body;  // UTF-8, "\n" line endings; a paragraph is one line, for the window to wrap
 };
 

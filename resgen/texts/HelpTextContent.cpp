@@ -169,14 +169,14 @@ https://corvane.example.com/rodari.htm
 )";
 
 constexpr HelpText kHelpTexts[] = {
-    {"ReadMeFirst0.txt", kWelcome},
-    {"ReadMeFirstMac1.txt", kGeneralInformation},
-    {"ReadMeFirstMac2.txt", kSystemRequirements},
-    {"ReadMeFirstMac3.txt", kWhatsNew},
-    {"ReadMeFirstMac4.txt", kQuestions},
-    {"ReadMeFirstMac6.txt", kSupport},
-    {"ReadMeFirst7.txt", kUseAndDistribution},
-    {"ReadMeFirstMac8.txt", kOtherTitles},
+    {"ReadMeFirst0", kWelcome},
+    {"ReadMeFirstMac1", kGeneralInformation},
+    {"ReadMeFirstMac2", kSystemRequirements},
+    {"ReadMeFirstMac3", kWhatsNew},
+    {"ReadMeFirstMac4", kQuestions},
+    {"ReadMeFirstMac6", kSupport},
+    {"ReadMeFirst7", kUseAndDistribution},
+    {"ReadMeFirstMac8", kOtherTitles},
 };
 
 }  // namespace

@@ -1,12 +1,9 @@
 #pragma once
-// A board on a run of its own, with sounds and music off; its tests read the messages themselves.
+// A board on a run of its own, with sounds and music off.
 #include "board/wMain.h"
 #include "support/game_fixture.h"
 
 class BoardTest : public fixtures::GameTest {
 protected:
-    BoardTest() {
-        soundOn_ = musicOn_ = false;
-        messagesMayRemain_ = true;
-    }
+    BoardTest() { soundOn_ = musicOn_ = false; }
 };

@@ -15,10 +15,10 @@ TEST_F(BoardTest, TheClockShowsTheTicksCountedSinceTheBoardOpened) {
     EXPECT_EQ(board.stTime().Text(), "0:00");
     EXPECT_EQ(board.stTime().TextSize(), 50);
     // Cumulative: each row goes on from the one before on the same board.
-    const ClockCase cases[] = {{1, "0:01", 50},       {59, "0:59", 50},        {60, "1:00", 50},
-                               {600, "10:00", 36},    {3599, "59:59", 36},     {3600, "1:00:00", 24},
-                               {3661, "1:01:01", 24}, {36000, "10:00:00", 24}, {86399, "23:59:59", 24},
-                               {86400, "0:00", 50},   {86401, "0:01", 50}};
+    const ClockCase cases[] = {{1, "0:01", 50},        {59, "0:59", 50},      {60, "1:00", 50},
+                               {599, "9:59", 50},      {600, "10:00", 36},    {3599, "59:59", 36},
+                               {3600, "1:00:00", 24},  {3661, "1:01:01", 24}, {36000, "10:00:00", 24},
+                               {86399, "23:59:59", 24}, {86400, "0:00", 50},  {86401, "0:01", 50}};
     int ticked = 0;
     for (const ClockCase& c : cases) {
         Tick(c.ticks - ticked);
@@ -59,7 +59,6 @@ TEST_F(BoardTest, ATickInAGameThatIsNotHardHidesAndStopsTheClock) {
     EXPECT_FALSE(board.stTime().Visible());
     EXPECT_EQ(board.tmrTime().Mode(), fw::Timer::kModeOff);
     EXPECT_EQ(board.stTime().Text(), "0:05");
-    EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(fw::QuitRequested());
 }
 
@@ -75,7 +74,7 @@ TEST_F(BoardTest, AnUnknownDifficultyOnATickStopsTheClockThenEndsTheRunWithAnErr
     testing::internal::CaptureStderr();
     Tick(3);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(messages_, std::vector<std::string>{"Error sSkill 202"});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error sSkill 202"});
     EXPECT_TRUE(clockStoppedFirst);
     EXPECT_NE(errors.find("Error sSkill 202"), std::string::npos) << errors;
     EXPECT_TRUE(fw::QuitRequested());

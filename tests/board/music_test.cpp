@@ -13,7 +13,6 @@
 #include "board/MusicFile.h"
 #include "board_fixture.h"
 #include "framework/Warning.h"
-#include "support/ui.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ protected:
     }
     // nullopt removes the file.
     void PutTune(const std::optional<std::string>& bytes) const { resources_->Write(GetParam().fileName, bytes); }
-    void PutPlayableTune() const { PutTune(fixtures::ScrambledTune(300)); }
+    // Far longer than the test, so that it is still playing whenever the test looks.
+    void PutPlayableTune() const { PutTune(fixtures::ScrambledTune(20000)); }
     std::filesystem::path TunePath() const { return resources_->File(GetParam().fileName); }
     const mbs::Movie& Movie(const wMain& board) const { return board.*GetParam().movie; }
     void ExpectSilentAndRequested(const wMain& board) const {
@@ -64,7 +64,7 @@ TEST_P(BoardMusic, TheTuneStartsAtTheFirstTickAndPlaysOnce) {
     EXPECT_FALSE(*GetParam().otherPlaying);
     EXPECT_FALSE(mGlobals::bRestartMusic);
 
-    ASSERT_TRUE(ui::WaitUntil([&] { return !Movie(board).IsPlaying(); }));
+    (board.*GetParam().movie).StopMBS();  // as the tune's end leaves it
     Tick(3);
     EXPECT_FALSE(Movie(board).IsPlaying());
     EXPECT_TRUE(*GetParam().playing) << "a finished tune keeps its flag";

@@ -33,7 +33,6 @@ TEST_F(BoardTest, OpeningStartsTheGameFromNothing) {
     EXPECT_EQ(ui::FrameOf(board)->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(board.Visible());
     EXPECT_TRUE(board.FileNewGame().Enabled()) << "the board in front enables \"&Begin Again\"";
-    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(BoardTest, WithMusicOffOpeningRequestsNoTune) {
@@ -160,7 +159,7 @@ TEST_P(UnknownChoice, EndsTheRunWithAnErrorBeforeMusicOrClock) {
     wMain& board = wMain::Instance();
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(messages_, std::vector<std::string>{c.message});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_EQ(fw::RequestedExitCode(), 1);
@@ -171,7 +170,7 @@ TEST_P(UnknownChoice, EndsTheRunWithAnErrorBeforeMusicOrClock) {
     EXPECT_EQ(board.tmrBackgroundMusic().Mode(), fw::Timer::kModeOff);
     EXPECT_EQ(board.tmrTime().Mode(), fw::Timer::kModeOff);
     Tick(2);
-    EXPECT_EQ(messages_.size(), 1u) << "no second message follows";
+    EXPECT_TRUE(messages_.empty()) << "no second message follows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, UnknownChoice,

@@ -7,25 +7,62 @@
 #include <vector>
 
 #include "assets/Resources.h"
-#include "faces/FaceTable.h"
+#include "deal/GameRules.h"
 #include "framework/Seams.h"
 #include "framework/SpeechSynthesis.h"
 #include "play_fixture.h"
 
 namespace {
 
-TEST(FaceTable, HoldsEachFaceOfTheFourSetsOnceWithItsOwnPicture) {
-    std::set<fw::Picture (*)()> pictures;
-    int faces = 0;
-    for (const auto& [set, count] : std::vector<std::pair<const char*, std::size_t>>{
-             {"numbers", 11}, {"alphabet", 26}, {"animals", 26}, {"things", 30}}) {
-        EXPECT_EQ(faces::FacesOf(set).size(), count) << set;
-        for (const faces::Face& face : faces::FacesOf(set)) pictures.insert(face.picture);
-        faces += static_cast<int>(count);
+struct ExpectedFace {
+    fw::Picture (*picture)();
+    const char* word;
+};
+
+// The four sets as the game's rules write them, in face-index order, written out here on their own.
+const std::map<std::string, std::vector<ExpectedFace>> kExpectedFaces{
+    {"numbers",
+     {{p0, "zero"}, {p1, "one"}, {p2, "two"}, {p3, "three"}, {p4, "four"}, {p5, "five"}, {p6, "six"}, {p7, "seven"},
+      {p8, "eight"}, {p9, "nine"}, {p10, "ten"}}},
+    {"alphabet",
+     {{pA, ",ay"}, {pB, ",Bee"}, {pC, ",see"}, {pD, ",Dee"}, {pE, ",E"},   {pF, ",F"},   {pG, ",Gee"},
+      {pH, ",H"},  {pI, ",eye"}, {pJ, ",Jay"}, {pK, ",Kay"}, {pL, ",L"},   {pM, ",M"},   {pN, ",N"},
+      {pO, ",Oh"}, {pP, ",Pea"}, {pQ, ",Q"},   {pR, ",are"}, {pS, ",S"},   {pT, ",Tea"}, {pU, ",you"},
+      {pV, ",V"},  {pW, ",W"},   {pX, ",X"},   {pY, ",why"}, {pZ, ",Z"}}},
+    {"animals",
+     {{pAnt, "ant"},         {pBee, "bee"},         {pBluebird, "bluebird"},     {pButterfly, "butterfly"},
+      {pChick, "chick"},     {pChicken, "chicken"}, {pDuck, "duck"},             {pLadybug, "ladybug"},
+      {pMouse, "mouse"},     {pPig, "pig"},         {pRabbit, "rabbit"},         {pSheep, "sheep"},
+      {pSkunk, "skunk"},     {pWorm, "worm"},       {pCow, "cow"},               {pHorse, "horse"},
+      {pGoat, "goat"},       {pRaccoon, "raccoon"}, {pFrog, "frog"},             {pDog, "dog"},
+      {pCat, "cat"},         {pRooster, "rooster"}, {pDragonfly, "dragon fly"},  {pChipmunk, "chipmunk"},
+      {pGoose, "goose"},     {pGrasshopper, "grass hopper"}}},
+    {"things",
+     {{pPumpkin, "pumpkin"},          {pHaybale, "bale of hay"},       {pMilkingStool, "stool"},
+      {pSunflower, "sun flower"},     {pSackofGrain, "sack of grain"}, {pWateringCan, "watering can"},
+      {pCorn, "corn"},                {pScarecrow, "scare crow"},      {pPitcherofMilk, "pitcher"},
+      {pPie, "pie"},                  {pCheese, "cheese"},             {pBroccoli, "broccoli"},
+      {pButter, "butter"},            {pHoe, "hoe"},                   {pRake, "rake"},
+      {pShovel, "shovel"},            {pBucket, "bucket"},             {pMoon, "moon"},
+      {pApple, "apple"},              {pVeggies, "vegetables"},        {pBread, "bread"},
+      {pPear, "pear"},                {pEggs, "eggs"},                 {pRadishes, "radishes"},
+      {pBlueberries, "blue berries"}, {pStrawberry, "strawberry"},     {pCloud, "rain cloud"},
+      {pRainbow, "rainbow"},          {pSun, "sun"},                   {pWatermelon, "water melon"}}},
+};
+
+TEST(FaceTable, EveryFaceValueOfEverySetFindsItsOwnPictureAndWord) {
+    for (const auto& [set, expected] : kExpectedFaces) {
+        ASSERT_NE(deal::CardSetNamed(set), nullptr) << set;
+        EXPECT_EQ(deal::CardSetNamed(set)->faces.size(), expected.size()) << set;
+        for (std::size_t index = 0; index < expected.size(); ++index) {
+            const std::string value = std::to_string(index);
+            SCOPED_TRACE(set + " \"" + value + "\"");
+            const faces::Face* face = deal::FaceOf(set, value);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->picture, expected[index].picture);
+            EXPECT_STREQ(face->word, expected[index].word);
+        }
     }
-    EXPECT_EQ(faces, 93);
-    EXPECT_EQ(pictures.size(), 93u);
-    for (auto back : {pNumberBack, pAlphabetBack, pAnimalsBack, pThingsBack}) EXPECT_FALSE(pictures.contains(back));
 }
 
 TEST(FaceTable, FindsAFaceOnlyByItsExactValueInItsOwnSet) {
@@ -51,12 +88,11 @@ TEST(FaceTable, FindsAFaceOnlyByItsExactValueInItsOwnSet) {
     };
     for (const Lookup& lookup : lookups) {
         SCOPED_TRACE(std::string(lookup.set) + " \"" + lookup.value + "\"");
-        const auto index = faces::FaceIndexOf(lookup.set, lookup.value);
-        ASSERT_EQ(index.has_value(), lookup.picture != nullptr);
-        if (!index) continue;
-        const faces::Face& face = faces::FacesOf(lookup.set)[*index];
-        EXPECT_EQ(face.picture, lookup.picture);
-        EXPECT_STREQ(face.word, lookup.word);
+        const faces::Face* face = deal::FaceOf(lookup.set, lookup.value);
+        ASSERT_EQ(face != nullptr, lookup.picture != nullptr);
+        if (!face) continue;
+        EXPECT_EQ(face->picture, lookup.picture);
+        EXPECT_STREQ(face->word, lookup.word);
     }
 }
 
@@ -89,7 +125,7 @@ TEST(FaceWords, EachSoundsAsItsNameAndUnlikeTheOthersOfItsSet) {
     for (const char* set : {"numbers", "alphabet", "animals", "things"}) {
         const auto names = kNames.find(set);
         std::map<std::string, std::string> wordBySound;
-        const auto faces = faces::FacesOf(set);
+        const auto faces = deal::CardSetNamed(set)->faces;
         for (std::size_t index = 0; index < faces.size(); ++index) {
             const std::string word = faces[index].word;
             SCOPED_TRACE(std::string(set) + " \"" + word + "\"");
@@ -107,37 +143,55 @@ TEST(FaceWords, EachSoundsAsItsNameAndUnlikeTheOthersOfItsSet) {
 
 using FaceDisplayTest = PlayTest;
 
+// Each card of a turn shows and says its own face, from the face table's row of its card set.
 TEST_F(FaceDisplayTest, ATurnedCardShowsItsFaceAndSaysItsName) {
-    struct Row {
-        const char* mode;
+    struct Card {
         const char* value;
         fw::Picture (*shown)();
-        std::vector<std::string> spoken;  // first card, second card, then the match
+        const char* spoken;  // none: nothing
     };
-    // Sound effects stay off: names are spoken all the same.
+    struct Row {
+        const char* mode;
+        Card first;
+        Card second;
+    };
+    // Sound effects stay off: names are spoken all the same. A value without a face leaves the
+    // card's back.
     const std::vector<Row> rows{
-        {"numbers", "10", p10, {"ten", "ten", "It's a match!"}},
-        {"alphabet", "11", pL, {",L", ",el", "It's a match!"}},
-        {"alphabet", "0", pA, {",ay", ",ay", "It's a match!"}},
-        {"animals", "22", pDragonfly, {"dragon fly", "dragon fly", "It's a match!"}},
-        {"things", "29", pWatermelon, {"water melon", "water melon", "It's a match!"}},
-        {"things", "1", pHaybale, {"bale of hay", "bale of hay", "It's a match!"}},
-        {"numbers", "11", pNumberBack, {"It's a match!"}},
-        {"things", "07", pThingsBack, {"It's a match!"}},
+        {"numbers", {"10", p10, "ten"}, {"3", p3, "three"}},
+        {"alphabet", {"11", pL, ",L"}, {"0", pA, ",ay"}},
+        {"alphabet", {"0", pA, ",ay"}, {"11", pL, ",el"}},
+        {"animals", {"22", pDragonfly, "dragon fly"}, {"25", pGrasshopper, "grass hopper"}},
+        {"things", {"29", pWatermelon, "water melon"}, {"1", pHaybale, "bale of hay"}},
+        {"numbers", {"11", pNumberBack, nullptr}, {"4", p4, "four"}},
+        {"things", {"3", pSunflower, "sun flower"}, {"07", pThingsBack, nullptr}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.mode) + " \"" + row.value + "\"");
+        SCOPED_TRACE(std::string(row.mode) + " \"" + row.first.value + "\" \"" + row.second.value + "\"");
         std::vector<std::string> spoken;
         fw::seams::InterceptSpeech([&spoken](const std::string& text) { spoken.push_back(text); });
         wMain& board = OpenBoard(row.mode, "hard");
-        board.sCardFace[0] = board.sCardFace[1] = row.value;
-        ui::Click(board.cvCard(0));
-        ui::Click(board.cvCard(1));
-        for (int slot : {0, 1}) EXPECT_TRUE(board.cvCard(slot).Backdrop() == row.shown()) << slot;
+        std::vector<std::string> expectedSpeech;
+        for (const auto& [slot, card] : {std::pair{0, row.first}, std::pair{1, row.second}}) {
+            board.sCardFace[slot] = card.value;
+            ui::Click(board.cvCard(slot));
+            EXPECT_TRUE(board.cvCard(slot).Backdrop() == card.shown()) << slot;
+            if (card.spoken) expectedSpeech.push_back(card.spoken);
+            EXPECT_EQ(spoken, expectedSpeech) << slot;
+        }
         fw::seams::AdvanceClock(kLongestCompareDelayMs);
-        EXPECT_EQ(spoken, row.spoken);
+        EXPECT_EQ(spoken, expectedSpeech) << "a miss says nothing more";
         board.Close();
     }
+}
+
+TEST_F(FaceDisplayTest, AFoundPairIsAnnouncedAfterBothNames) {
+    std::vector<std::string> spoken;
+    fw::seams::InterceptSpeech([&spoken](const std::string& text) { spoken.push_back(text); });
+    wMain& board = OpenBoard("alphabet", "hard");
+    board.sCardFace[0] = board.sCardFace[1] = "11";
+    Turn(board, 0, 1);
+    EXPECT_EQ(spoken, (std::vector<std::string>{",L", ",el", "It's a match!"}));
 }
 
 // The card face operations and the face values they read, which the board keeps to itself.

@@ -163,6 +163,29 @@ TEST_F(GameTest, APairScoresByTheGamesGuessesAndTheDifficulty) {
     }
 }
 
+// The chime is stopped after each click, so each click shows its own.
+TEST_F(GameTest, EachCardThatTurnsChimesOnlyWithSoundEffectsOn) {
+    if (!WithLongChime()) return;
+    for (bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        mGlobals::bSoundOn = soundOn;
+        wMain& board = OpenBoard("numbers", "hard");
+        const auto [first, second] = AMiss(board);
+        const int other = PairsOf(board).rbegin()->second[0];
+        struct Click {
+            int slot;
+            bool turns;
+        };
+        // The face-up card again, and a card while two are up, turn nothing.
+        for (const Click& click : {Click{first, true}, Click{first, false}, Click{second, true}, Click{other, false}}) {
+            ui::Click(board.cvCard(click.slot));
+            EXPECT_EQ(sndRegSuccess().IsPlaying(), soundOn && click.turns) << click.slot;
+            sndRegSuccess().Stop();
+        }
+        board.Close();
+    }
+}
+
 TEST_F(GameTest, ANewBoardStartsAtNoScore) {
     mGlobals::iScore = 4321;
     wMain& board = OpenBoard("numbers", "easy");

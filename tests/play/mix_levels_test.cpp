@@ -8,7 +8,7 @@
 
 #include "assets/Resources.h"
 #include "board/MusicFile.h"
-#include "faces/FaceTable.h"
+#include "deal/GameRules.h"
 #include "framework/AudioDevice.h"
 #include "framework/MixLevels.h"
 #include "framework/Sound.h"
@@ -84,8 +84,8 @@ TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUn
     const fw::Sound henSound = sndChicken();
     ExpectAtLevel(LevelsOf(mix, [&] { henSound.Play(); }, [&] { return henSound.IsPlaying(); }), fw::levels::kHenPeak);
 
-    for (const char* set : {"numbers", "alphabet", "animals", "things"}) {
-        for (const faces::Face& face : faces::FacesOf(set)) {
+    for (const deal::CardSet* set : deal::kCardSets) {
+        for (const faces::Face& face : set->faces) {
             SCOPED_TRACE(face.word);
             const Levels word = LevelsOf(mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking);
             ExpectAtLevel(word, fw::levels::kSpeechPeak);

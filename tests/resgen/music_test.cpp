@@ -1,3 +1,4 @@
+#include "app/MusicKey.h"
 #include "resgen/Generator.h"
 #include "resgen/audio/Score.h"
 #include "resgen/audio/tunes/Tunes.h"
@@ -7,6 +8,7 @@
 #include "moviekit/Movie.h"
 #include "moviekit/PcmStream.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cmath>
@@ -16,8 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr char kKey[] = "Tq3#vL9";
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,30 +61,23 @@ struct TuneCase {
     resgen::TuneScore (*compose)();
 };
 
+// The tunes as the build made them, scrambled with its music key: rendering takes seconds, so
+// they are rendered once, by the build.
 class Music : public testing::TestWithParam<TuneCase> {
 protected:
-    static void SetUpTestSuite() {
-        mbs::InitPluginEntrypoints();
-        folder_ = std::make_unique<QTemporaryDir>();
-        written_ = resgen::WriteMusic(folder_->path().toStdString(), kKey);
-    }
-    static void TearDownTestSuite() { folder_.reset(); }
+    static void SetUpTestSuite() { mbs::InitPluginEntrypoints(); }
 
     static std::string Scrambled(const char* file) {
-        return ReadAll(std::filesystem::path(folder_->path().toStdString()) / file);
+        return ReadAll(std::filesystem::path(MATCHGAME_BUILD_DIR) / "Resources" / file);
     }
-
-    static inline std::unique_ptr<QTemporaryDir> folder_;
-    static inline bool written_ = false;
 };
 
 TEST_P(Music, IsAScrambledMovieOfOneTrackThatPlaysTheWholeTune) {
-    ASSERT_TRUE(written_);
     ASSERT_TRUE(mbs::KitStarted());
     const std::string scrambled = Scrambled(GetParam().file);
     ASSERT_GT(scrambled.size(), 100000u);
     EXPECT_NE(scrambled.substr(4, 4), "ftyp") << "stored scrambled";
-    const std::string movie = mbs::StringXORMBS(scrambled, kKey);
+    const std::string movie = mbs::StringXORMBS(scrambled, settings::kMusicKey);
     EXPECT_EQ(movie.substr(4, 4), "ftyp");
     EXPECT_EQ(Count(movie, "trak"), 1u) << "one track";
 

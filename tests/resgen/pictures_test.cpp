@@ -8,30 +8,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "assets/AppIcon.h"
+#include "assets/Catalogue.h"
+#include "board/BoardLayout.h"
+#include "faces/FaceList.h"
 #include "resgen/Generator.h"
+#include "resgen/pictures/FaceTables.h"
 #include "resgen/pictures/LetterShapes.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-const Names kNumberFaces = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
-const Names kLetterFaces = {"pA", "pB", "pC", "pD", "pE", "pF", "pG", "pH", "pI", "pJ", "pK", "pL", "pM",
-                            "pN", "pO", "pP", "pQ", "pR", "pS", "pT", "pU", "pV", "pW", "pX", "pY", "pZ"};
-const Names kAnimalFaces = {"pAnt",     "pBee",      "pBluebird", "pButterfly", "pChick",   "pChicken", "pDuck",
-                            "pLadybug", "pMouse",    "pPig",      "pRabbit",    "pSheep",   "pSkunk",   "pWorm",
-                            "pCow",     "pHorse",    "pGoat",     "pRaccoon",   "pFrog",    "pDog",     "pCat",
-                            "pRooster", "pDragonfly", "pChipmunk", "pGoose",    "pGrasshopper"};
-const Names kThingFaces = {"pPumpkin",  "pHaybale", "pMilkingStool", "pSunflower", "pSackofGrain",   "pWateringCan",
-                           "pCorn",     "pScarecrow", "pPitcherofMilk", "pPie",    "pCheese",        "pBroccoli",
-                           "pButter",   "pHoe",     "pRake",         "pShovel",    "pBucket",        "pMoon",
-                           "pApple",    "pVeggies", "pBread",        "pPear",      "pEggs",          "pRadishes",
-                           "pBlueberries", "pStrawberry", "pCloud",  "pRainbow",   "pSun",           "pWatermelon"};
+Names PictureNames(std::span<const faces::FaceWords> faces) {
+    Names names;
+    for (const faces::FaceWords& face : faces) names.push_back(face.picture);
+    return names;
+}
+
+const Names kNumberFaces = PictureNames(faces::kNumberFaceWords);
+const Names kLetterFaces = PictureNames(faces::kAlphabetFaceWords);
+const Names kAnimalFaces = PictureNames(faces::kAnimalFaceWords);
+const Names kThingFaces = PictureNames(faces::kThingFaceWords);
 
 Names WithExtension(const Names& names, const std::string& extension) {
     Names files;
@@ -40,85 +43,78 @@ Names WithExtension(const Names& names, const std::string& extension) {
     return files;
 }
 
-struct ExpectedSize {
-    Names files;
+struct CataloguedPicture {
+    std::string file;
     int width;
     int height;
 };
 
-std::vector<ExpectedSize> ExpectedPictures() {
-    Names faces;
-    for (const Names* set : {&kNumberFaces, &kLetterFaces, &kAnimalFaces, &kThingFaces})
-        faces.insert(faces.end(), set->begin(), set->end());
-    return {
-        {WithExtension(faces, ".bmp"), 124, 124},
-        {{"pNumberBack.bmp", "pAlphabetBack.bmp", "pAnimalsBack.bmp", "pThingsBack.bmp"}, 124, 124},
-        {{"pNumberBack2.bmp", "pAlphabetBack2.bmp", "pAnimalsBack2.bmp", "pThingsBack2.bmp",
-          "pNumberBack2depress.BMP", "pAlphabetBack2depress.BMP", "pAnimalsBack2depress.BMP",
-          "pThingsBack2depress.BMP", "pEasy.bmp", "pHard.bmp", "pEasydepressed.bmp", "pHarddepressed.bmp",
-          "pStart.bmp", "pStartdepressed.bmp"},
-         60, 60},
-        {{"pSplash2.BMP", "pMain.bmp"}, 1000, 700},
-        {{"pTimer.bmp"}, 190, 243},
-        {{"pPlayAgainSign.bmp"}, 419, 119},
-        {{"pCluckingChicken1.bmp", "pCluckingChicken2.bmp", "pCluckingChicken3.bmp"}, 240, 149},
-        {{"pIcon.bmp"}, 128, 128},
-        {{"Corvane.bmp"}, 130, 132},
-        {{"CorvaneTitle.bmp"}, 380, 58},
-        {{"pZeppik.bmp"}, 129, 161},
-    };
-}
+#define CATALOGUED_PICTURE(name, extension, width, height) CataloguedPicture{#name extension, width, height},
+const std::vector<CataloguedPicture> kCatalogue{MATCHGAME_PICTURES(CATALOGUED_PICTURE)};
+#undef CATALOGUED_PICTURE
 
+// The pictures as the build made them; every run writes the same bytes, as a test below shows.
 class PicturesTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        written_ = resgen::WritePictures(folder_->path().toStdString());
+    static QString PathOf(const std::string& file) {
+        return QString::fromStdString((std::filesystem::path(MATCHGAME_BUILD_DIR) / "Resources" / file).string());
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    static QString PathOf(const std::string& file) { return folder_->filePath(QString::fromStdString(file)); }
     static QImage Load(const std::string& file) {
         return QImage(PathOf(file)).convertToFormat(QImage::Format_RGB32);
     }
-
-    static inline QTemporaryDir* folder_ = nullptr;
-    static inline bool written_ = false;
 };
 
 TEST_F(PicturesTest, EveryPictureIsA24BitBmpOfItsExactNameAndSize) {
-    ASSERT_TRUE(written_);
-    int expectedCount = 0;
-    for (const ExpectedSize& group : ExpectedPictures()) {
-        for (const std::string& file : group.files) {
-            ++expectedCount;
-            QFile bmp(PathOf(file));
-            ASSERT_TRUE(bmp.open(QIODevice::ReadOnly)) << file;
-            const QByteArray header = bmp.read(30);
-            ASSERT_EQ(header.size(), 30) << file;
-            EXPECT_EQ(header.left(2), QByteArray("BM")) << file;
-            EXPECT_EQ(static_cast<unsigned char>(header[28]), 24) << file << ": bits per pixel";
-            const QImage image(PathOf(file));
-            EXPECT_EQ(image.size(), QSize(group.width, group.height)) << file;
-        }
+    for (const CataloguedPicture& picture : kCatalogue) {
+        QFile bmp(PathOf(picture.file));
+        ASSERT_TRUE(bmp.open(QIODevice::ReadOnly)) << picture.file;
+        const QByteArray header = bmp.read(30);
+        ASSERT_EQ(header.size(), 30) << picture.file;
+        EXPECT_EQ(header.left(2), QByteArray("BM")) << picture.file;
+        EXPECT_EQ(static_cast<unsigned char>(header[28]), 24) << picture.file << ": bits per pixel";
+        const QImage image(PathOf(picture.file));
+        EXPECT_EQ(image.size(), QSize(picture.width, picture.height)) << picture.file;
     }
-    const QStringList bmps = QDir(folder_->path()).entryList({"*.bmp", "*.BMP"}, QDir::Files);
-    EXPECT_EQ(bmps.size(), expectedCount) << "no stray pictures";
-    EXPECT_EQ(expectedCount, 122);
+    const QStringList bmps = QDir(PathOf("")).entryList({"*.bmp", "*.BMP"}, QDir::Files);
+    EXPECT_EQ(bmps.size(), std::ssize(kCatalogue)) << "no stray pictures";
 }
 
 TEST_F(PicturesTest, EveryRunWritesTheSameBytes) {
     // The pictures are painted on several threads at once; the order must not show in the files.
     QTemporaryDir again;
     ASSERT_TRUE(resgen::WritePictures(again.path().toStdString()));
-    const QStringList files = QDir(folder_->path()).entryList(QDir::Files);
-    ASSERT_EQ(QDir(again.path()).entryList(QDir::Files), files);
+    const QStringList files = QDir(again.path()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), std::ssize(kCatalogue) + std::ssize(assets::kAppIconSizes));
     for (const QString& file : files) {
-        QFile first(PathOf(file.toStdString())), second(again.filePath(file));
-        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)) << file.toStdString();
-        EXPECT_TRUE(first.readAll() == second.readAll()) << file.toStdString();
+        QFile built(PathOf(file.toStdString())), written(again.filePath(file));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly) && written.open(QIODevice::ReadOnly)) << file.toStdString();
+        EXPECT_TRUE(built.readAll() == written.readAll()) << file.toStdString();
+    }
+}
+
+// The generator refuses to write when its painters and the game's catalogue disagree.
+TEST(PictureCatalogue, PaintersMissingOrBeyondTheCatalogueAreNamed) {
+    resgen::pictures::PainterList painters = resgen::pictures::AllPainters();
+    EXPECT_EQ(resgen::pictures::CatalogueMismatches(painters), std::vector<std::string>{});
+    std::erase_if(painters, [](const resgen::pictures::Painter& painter) { return painter.name == "pDragonfly"; });
+    painters.push_back({"pDragonFly", {}});
+    painters.push_back({"pAnt", {}});
+    EXPECT_EQ(resgen::pictures::CatalogueMismatches(painters),
+              (std::vector<std::string>{"pDragonFly: no picture of the catalogue", "pAnt: painted twice",
+                                        "pDragonfly: no painter"}));
+}
+
+// A caption reads otherwise than its spoken word only where the word is a compound said as two.
+TEST(FaceCaptions, DifferFromTheSpokenWordOnlyByTheSpaceOfACompound) {
+    for (const auto faces : {std::span<const faces::FaceWords>(faces::kAnimalFaceWords),
+                             std::span<const faces::FaceWords>(faces::kThingFaceWords)}) {
+        for (const faces::FaceWords& face : faces) {
+            if (!face.written) continue;
+            std::string joined = face.spoken;
+            std::erase(joined, ' ');
+            EXPECT_NE(std::string(face.spoken), joined) << face.picture;
+            EXPECT_EQ(std::string(face.written), joined) << face.picture;
+        }
     }
 }
 
@@ -259,11 +255,15 @@ struct LabelPlace {
     QRect area;
 };
 
+QRect Area(board_layout::Rect place) { return {place.left, place.top, place.width, place.height}; }
+
 TEST_F(PicturesTest, YellowLabelsLieOnDarkPlainGround) {
+    const QRect clockArt = Area(board_layout::kClockArt);
     const std::vector<LabelPlace> places = {
-        {"pMain.bmp", QRect(43, 116, 144, 74)},      // score
-        {"pMain.bmp", QRect(798, 337, 190, 74)},     // guesses
-        {"pTimer.bmp", QRect(4, 95, 186, 74)},       // clock label over the stopwatch
+        {"pMain.bmp", Area(board_layout::kScoreLabel)},
+        {"pMain.bmp", Area(board_layout::kGuessLabel)},
+        // the clock label over the stopwatch, as far as the picture reaches
+        {"pTimer.bmp", Area(board_layout::kClockLabel).translated(-clockArt.topLeft()) & QRect(QPoint(), clockArt.size())},
         {"pSplash2.BMP", QRect(325, 166, 275, 20)},  // mode
         {"pSplash2.BMP", QRect(610, 166, 142, 20)},  // difficulty
         {"pSplash2.BMP", QRect(785, 166, 51, 20)},   // play
@@ -280,11 +280,14 @@ TEST_F(PicturesTest, YellowLabelsLieOnDarkPlainGround) {
 
 TEST_F(PicturesTest, TheCardGridOfTheBoardIsCalm) {
     // one felt colour under the whole grid, so the cards and the hen stand out
+    using namespace board_layout;
     const QImage board = Load("pMain.bmp");
-    const QRgb felt = board.pixel(213, 87);
+    const QRect grid(QPoint(kColumnLeft.front(), kRowTop.front()),
+                     QPoint(kColumnLeft.back() + kCardSize - 1, kRowTop.back() + kCardSize - 1));
+    const QRgb felt = board.pixel(grid.topLeft());
     int differing = 0;
-    for (int y = 87; y < 649; y += 3)
-        for (int x = 213; x < 778; x += 3)
+    for (int y = grid.top(); y <= grid.bottom(); y += 3)
+        for (int x = grid.left(); x <= grid.right(); x += 3)
             differing += board.pixel(x, y) != felt;
     EXPECT_EQ(differing, 0);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
@@ -20,6 +21,7 @@
 #include "framework/Runtime.h"
 #include "framework/Seams.h"
 #include "moviekit/Movie.h"
+#include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/own_resources.h"
 
@@ -37,9 +39,7 @@ protected:
     void TearDown() override {
         fw::RuntimeEnd(finalise_);
         fw::seams::Reset();
-        if (!messagesMayRemain_) {
-            EXPECT_TRUE(messages_.empty()) << messages_.front();
-        }
+        EXPECT_TRUE(messages_.empty()) << "an unexpected message: " << messages_.front();
     }
 
     // Seconds on the manual clock, as the game's one-second timers count them.
@@ -47,9 +47,11 @@ protected:
         for (int i = 0; i < times; ++i) fw::seams::AdvanceClock(1000);
     }
 
+    // The messages shown since the last take: the test accounts for them, so that the end of the
+    // test does not find them unexpected.
+    std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
+
     std::vector<std::string> messages_;
-    // For suites whose tests look at the messages themselves.
-    bool messagesMayRemain_ = false;
 
 private:
     fw::FinaliserRoutine finalise_;
@@ -86,6 +88,18 @@ protected:
     }
 
     virtual std::unique_ptr<App> MakeApp() const { return std::make_unique<App>(); }
+
+    // For a test that must see the chime playing, however loaded the machine is: in the parent,
+    // runs the test again in a fresh process and answers false; in that child, answers true with a
+    // chime far longer than any test step in place of the game's, which the test stops once it
+    // has seen it. The chime's accessor keeps the sound it loaded first for the whole run.
+    bool WithLongChime() {
+        if (!InFreshProcess()) return false;
+        if (!resources_) resources_.emplace(OwnResources::Start::BuildFilesButTunes);
+        resources_->Write("sndRegSuccess.wav", std::nullopt);
+        WriteWav(resources_->File("sndRegSuccess.wav"), SineTone(60000, 22050, 1));
+        return true;
+    }
 
     // Set by a suite's constructor; SetUp reads them.
     bool soundOn_ = true;

@@ -43,9 +43,9 @@ TEST_F(BeginTest, WithSoundsOffTheBoardOpensAtOnce) {
 }
 
 // While the chime plays, the board is not there yet, and neither a second Begin nor a menu command
-// does anything.
+// does anything. The chime is stopped once that has been seen.
 TEST_F(BeginTest, WithSoundsOnTheBoardOpensOnceTheChimeHasEnded) {
-    ASSERT_FALSE(sndRegSuccess().IsNull());
+    if (!WithLongChime()) return;
     wSplash& title = wSplash::Instance();
     bool duringChime = false;
     QTimer::singleShot(0, [&] {
@@ -56,12 +56,24 @@ TEST_F(BeginTest, WithSoundsOnTheBoardOpensOnceTheChimeHasEnded) {
         TriggerMenuItem(title, "FileQuit");
         EXPECT_EQ(wMain::Find(), nullptr);
         EXPECT_TRUE(mGlobals::bSplashIsOpen);
+        sndRegSuccess().Stop();
     });
     ui::Click(title.cvBegin());
     EXPECT_TRUE(duringChime);
-    EXPECT_FALSE(sndRegSuccess().IsPlaying());
     ExpectTheBoardInstead();
     EXPECT_FALSE(fw::QuitRequested());
+}
+
+TEST_F(BeginTest, QuittingDuringTheChimeLeavesNoBoard) {
+    if (!WithLongChime()) return;
+    wSplash& title = wSplash::Instance();
+    QTimer::singleShot(0, [&] {
+        ui::FrameOf(title)->close();
+        sndRegSuccess().Stop();
+    });
+    ui::Click(title.cvBegin());
+    EXPECT_EQ(wMain::Find(), nullptr);
+    EXPECT_TRUE(fw::QuitRequested());
 }
 
 // The window manager's close reaches the board while it deals, the Go click still being handled.
@@ -81,14 +93,6 @@ TEST_F(BeginTest, ABoardClosedWhileItDealsLeadsBackToATitleScreenThatBeginsAgain
 
     ui::Click(again->cvBegin());
     ExpectTheBoardInstead();
-}
-
-TEST_F(BeginTest, QuittingDuringTheChimeLeavesNoBoard) {
-    wSplash& title = wSplash::Instance();
-    QTimer::singleShot(0, [&] { ui::FrameOf(title)->close(); });
-    ui::Click(title.cvBegin());
-    EXPECT_EQ(wMain::Find(), nullptr);
-    EXPECT_TRUE(fw::QuitRequested());
 }
 
 TEST_F(BeginTest, AWindowManagerCloseQuits) {

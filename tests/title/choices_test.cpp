@@ -41,8 +41,6 @@ void ExpectArt(wSplash& title, ButtonOf button, const std::vector<Art>& art, std
     }
 }
 
-bool WaitForSilence() { return ui::WaitUntil([] { return !fw::IsSpeaking(); }); }
-
 using TitleScreenTest = TitleTest;
 
 TEST_F(TitleScreenTest, AFirstStartShowsNumbersAndHardWithBeginAgainUnavailable) {
@@ -110,7 +108,7 @@ struct Click {
     const std::vector<Art>& art;
 };
 
-// Sound effects off throughout: the choice is spoken all the same.
+// Sound effects off throughout: the choice is spoken all the same, as it is stored.
 TEST_F(TitleScreenTest, AClickStoresShowsAndSpeaksItsChoice) {
     mGlobals::bSoundOn = false;
     const std::vector<Click> clicks{
@@ -122,15 +120,17 @@ TEST_F(TitleScreenTest, AClickStoresShowsAndSpeaksItsChoice) {
         {kDifficultyButton, 0, mGlobals::sSkill, "easy", &wSplash::stDifficulty, "Difficulty: Easy", kDifficultyArt},
         {kDifficultyButton, 1, mGlobals::sSkill, "hard", &wSplash::stDifficulty, "Difficulty: Hard", kDifficultyArt},
     };
+    std::vector<std::string> spoken;
+    fw::seams::InterceptSpeech([&spoken](const std::string& text) { spoken.push_back(text); });
     wSplash& title = wSplash::Instance();
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.value);
-        ASSERT_TRUE(WaitForSilence());
+        spoken.clear();
         ui::Click((title.*click.button)(click.index));
         EXPECT_EQ(click.stored, click.value);
         EXPECT_EQ((title.*click.label)().Text(), click.labelText);
         ExpectArt(title, click.button, click.art, click.index);
-        EXPECT_TRUE(fw::IsSpeaking());
+        EXPECT_EQ(spoken, std::vector<std::string>{click.value});
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ui.h"
 #include "title_fixture.h"
 
 namespace {
@@ -19,7 +18,8 @@ protected:
     }
     void PutPlayableTitleTune() { PutTitleTune(fixtures::ScrambledTune(kTuneMs)); }
 
-    static constexpr int kTuneMs = 1000;  // long enough to be heard playing on a busy machine
+    // Far longer than the test, so that it is still playing whenever the test looks.
+    static constexpr int kTuneMs = 20000;
 };
 
 void ExpectRequestedNotPlaying(const wSplash& title) {
@@ -40,7 +40,7 @@ TEST_F(TitleMusicTest, TheTunePlaysOnceFromTheFirstTick) {
     EXPECT_FALSE(mGlobals::bRestartMusic);
 
     // A finished tune keeps its flag, which holds off even a fresh request.
-    ASSERT_TRUE(ui::WaitUntil([&] { return !title.movOpening.IsPlaying(); }));
+    title.movOpening.StopMBS();  // as the tune's end leaves it
     mGlobals::bRestartMusic = true;
     for (int tick = 0; tick < 3; ++tick) Tick();
     EXPECT_FALSE(title.movOpening.IsPlaying());
