@@ -98,17 +98,20 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
 }
 
 TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
-    const int firstMs = SpokenMs(shortText_);
-    const int secondMs = SpokenMs(longText_);
-    QElapsedTimer clock;
-    clock.start();
     fw::Speak(shortText_);
     fw::Speak(longText_);
-    QTest::qWait(firstMs + 300);  // nothing here asks IsSpeaking, so only the queue's timer can start the second
-    const bool mixerBusy = Mix_Playing(-1) > 0;
-    if (clock.elapsed() < firstMs + secondMs - 300) {
-        EXPECT_TRUE(mixerBusy);
-    }
+    // Only the event loop runs until the mixer has stayed silent a while; nothing asks IsSpeaking,
+    // so only the queue's own timer can have started the second.
+    QElapsedTimer silentSince;
+    const auto silentAWhile = [&] {
+        if (Mix_Playing(-1) > 0)
+            silentSince.invalidate();
+        else if (!silentSince.isValid())
+            silentSince.start();
+        return silentSince.isValid() && silentSince.elapsed() >= 200;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(silentAWhile, 30000));
+    EXPECT_FALSE(fw::IsSpeaking()) << "the second waited until someone asked";
 }
 
 TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
