@@ -36,12 +36,7 @@ TEST_F(SoundTest, PlaysInRealTimeForItsLength) {
     clock.start();
     sound.Play();
     EXPECT_TRUE(sound.IsPlaying()) << "Play returns with the sound already playing";
-
-    QTest::qWait(200);
-    const bool playingMidway = sound.IsPlaying();
-    if (clock.elapsed() < 450) {  // only meaningful when the machine kept up
-        EXPECT_TRUE(playingMidway);
-    }
+    // Asked all along, so an early end shows; a loaded machine only makes the end come later.
     const qint64 endedAt = fixtures::MsUntilSilent(clock, [&] { return sound.IsPlaying(); });
     ASSERT_NE(endedAt, -1) << "the sound never finished";
     EXPECT_GE(endedAt, 500) << "a 600 ms sound ended early";

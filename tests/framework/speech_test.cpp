@@ -67,6 +67,27 @@ protected:
     void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
     void TearDown() override { EXPECT_TRUE(QTest::qWaitFor([] { return !fw::IsSpeaking(); }, 20000)); }
 
+    // Runs the event loop alone, never IsSpeaking, until the mixer has stayed silent a while.
+    static bool WaitUntilTheMixerRests() {
+        QElapsedTimer silentSince;
+        return QTest::qWaitFor(
+            [&] {
+                if (Mix_Playing(-1) > 0)
+                    silentSince.invalidate();
+                else if (!silentSince.isValid())
+                    silentSince.start();
+                return silentSince.isValid() && silentSince.elapsed() >= 200;
+            },
+            30000);
+    }
+
+    // The length of the sound the mixer plays now; 0 when it plays none.
+    static Uint32 PlayingBytes() {
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+            if (Mix_Playing(channel) != 0) return Mix_GetChunk(channel)->alen;
+        return 0;
+    }
+
     const std::string longText_ = "one two three four five six seven eight";
     const std::string shortText_ = "nine";
 };
@@ -97,31 +118,24 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
     EXPECT_GE(endedAt, firstMs + secondMs - 150);
 }
 
+// Nothing but the queue's own timer can start the second here.
 TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
-    const int firstMs = SpokenMs(shortText_);
-    const int secondMs = SpokenMs(longText_);
-    QElapsedTimer clock;
-    clock.start();
     fw::Speak(shortText_);
     fw::Speak(longText_);
-    QTest::qWait(firstMs + 300);  // nothing here asks IsSpeaking, so only the queue's timer can start the second
-    const bool mixerBusy = Mix_Playing(-1) > 0;
-    if (clock.elapsed() < firstMs + secondMs - 300) {
-        EXPECT_TRUE(mixerBusy);
-    }
+    ASSERT_TRUE(WaitUntilTheMixerRests());
+    EXPECT_FALSE(fw::IsSpeaking()) << "the second waited until someone asked";
 }
 
 TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
-    const int longMs = SpokenMs(longText_);
     fw::Speak(longText_);
+    const Uint32 longBytes = PlayingBytes();
+    ASSERT_GT(longBytes, 0u);
     fw::Speak(longText_);
-    QElapsedTimer clock;
-    clock.start();
     fw::Speak(shortText_, true);
     EXPECT_TRUE(fw::IsSpeaking());
-    const qint64 endedAt = fixtures::MsUntilSilent(clock, fw::IsSpeaking, 30000);
-    ASSERT_NE(endedAt, -1);
-    EXPECT_LT(endedAt, longMs) << "the interrupted speech went on";
+    EXPECT_LT(PlayingBytes(), longBytes) << "the interrupted speech went on";
+    ASSERT_TRUE(WaitUntilTheMixerRests());
+    EXPECT_FALSE(fw::IsSpeaking()) << "the queued speech was kept";
 }
 
 TEST_F(SpeechTest, NothingToSayLeavesSpeechIdle) {

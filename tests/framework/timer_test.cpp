@@ -198,12 +198,9 @@ TEST_F(TimerTest, NoActionRunsOnceTheWindowHasClosed) {
     EXPECT_EQ(log, std::vector<std::string>{"closer"});
 }
 
-class RealClockTimerTest : public testing::Test {
+class RealClockTimerTest : public FrameworkTest {
 protected:
-    void TearDown() override {
-        fw::RuntimeEnd({});
-        fw::seams::Reset();
-    }
+    void SetUp() override { fw::seams::UseManualClock(false); }
 };
 
 TEST_F(RealClockTimerTest, ASingleTimerFiresOnceOnTheEventLoop) {

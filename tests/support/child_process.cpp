@@ -20,6 +20,10 @@ ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std
     const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
     QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
     childEnvironment.insert(kChildMarker, "1");
+    // The child runs one test: under a sharded run its share of that one may be none, and a child
+    // that runs nothing passes.
+    for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        childEnvironment.remove(sharding);
     for (const auto& [name, value] : environment) {
         childEnvironment.insert(QString::fromStdString(name), QString::fromStdString(value));
     }
