@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -105,7 +104,7 @@ TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
     fw::Speak(shortText_);
     fw::Speak(longText_);
     QTest::qWait(firstMs + 300);  // nothing here asks IsSpeaking, so only the queue's timer can start the second
-    const bool mixerBusy = Mix_Playing(-1) > 0;
+    const bool mixerBusy = fw::audio::ChannelsMixing() > 0;
     if (clock.elapsed() < firstMs + secondMs - 300) {
         EXPECT_TRUE(mixerBusy);
     }

@@ -1,4 +1,4 @@
-#include "framework/SpeechSynthesis.h"
+#include "framework/sound/Synthesiser.h"
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace fw::speech {
+namespace fw::voice {
 namespace {
 
 // American English, since the words are ("ladybug", Z as "zee"); slower and higher than the adult
@@ -31,7 +31,7 @@ std::string AsMeant(const std::string& text) {
 }
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
-    auto* pcm = static_cast<Pcm*>(events->user_data);
+    auto* pcm = static_cast<speech::Pcm*>(events->user_data);
     if (samples != nullptr && count > 0) {
         pcm->samples.insert(pcm->samples.end(), samples, samples + count);
     }
@@ -69,8 +69,10 @@ int SynthesiserSampleRate() {
 
 }  // namespace
 
-Pcm Synthesise(const std::string& text) {
-    Pcm pcm;
+bool Start() { return SynthesiserSampleRate() != 0; }
+
+speech::Pcm Synthesise(const std::string& text) {
+    speech::Pcm pcm;
     const int sampleRate = SynthesiserSampleRate();
     if (sampleRate == 0 || text.empty()) {
         return pcm;
@@ -103,4 +105,4 @@ std::string Phonemes(const std::string& text) {
     return phonemes;
 }
 
-}  // namespace fw::speech
+}  // namespace fw::voice
