@@ -6,9 +6,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace fw {
 namespace {
+
+// The shared libraries mapped into the process now: what the dynamic loader has had to load.
+std::size_t SharedLibrariesMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> libraries;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) libraries.insert(line.substr(path));
+    }
+    return libraries.size();
+}
 
 class FirstWindowWatch : public QObject {
 public:
@@ -42,7 +56,8 @@ void ReportFirstWindowIfAsked(QApplication& app) {
     WhenFirstWindowShown(app, [] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-        std::fprintf(stderr, "matchgame: first window shown at %lld.%06lld\n", micros / 1000000, micros % 1000000);
+        std::fprintf(stderr, "matchgame: first window shown at %lld.%06lld with %zu shared libraries mapped\n",
+                     micros / 1000000, micros % 1000000, SharedLibrariesMapped());
     });
 }
 

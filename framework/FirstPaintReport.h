@@ -11,8 +11,9 @@ namespace fw {
 // Runs routine once, from the event loop, right after the first window of the run has been painted.
 void WhenFirstWindowShown(QApplication& app, std::function<void()> routine);
 
-// With MATCHGAME_REPORT_STARTUP set, the wall-clock time of that moment goes to stderr ("matchgame:
-// first window shown at <seconds>.<micros>"), for a launcher that knows when it started the program.
+// With MATCHGAME_REPORT_STARTUP set, the wall-clock time of that moment and the number of shared
+// libraries then mapped go to stderr ("matchgame: first window shown at <seconds>.<micros> with <n>
+// shared libraries mapped"), for a launcher that knows when it started the program.
 void ReportFirstWindowIfAsked(QApplication& app);
 
 }  // namespace fw
