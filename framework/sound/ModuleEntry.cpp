@@ -22,9 +22,14 @@ bool Start() {
     return started;
 }
 
+void Close() {
+    speech_queue::Stop();
+    mixer::Stop();
+}
+
 const sound_module::Api kApi = {
     .start = Start,
-    .close = mixer::Stop,
+    .close = Close,
     .outputFormat = mixer::OutputFormat,
     .channelsMixing = mixer::MixingCount,
     .keepDeviceAwake = mixer::KeepAwake,

@@ -5,6 +5,7 @@
 
 #include "framework/Warning.h"
 
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -67,11 +68,19 @@ int SynthesiserSampleRate() {
     return sampleRate;
 }
 
+// The synthesiser keeps its state in globals: one caller at a time, the speech queue's thread or
+// another. Never destroyed: that thread may be synthesising during exit.
+std::mutex& SynthesiserLock() {
+    static std::mutex* lock = new std::mutex;
+    return *lock;
+}
+
 }  // namespace
 
 bool Start() { return SynthesiserSampleRate() != 0; }
 
 speech::Pcm Synthesise(const std::string& text) {
+    const std::lock_guard<std::mutex> guard(SynthesiserLock());
     speech::Pcm pcm;
     const int sampleRate = SynthesiserSampleRate();
     if (sampleRate == 0 || text.empty()) {
@@ -89,6 +98,7 @@ speech::Pcm Synthesise(const std::string& text) {
 }
 
 std::string Phonemes(const std::string& text) {
+    const std::lock_guard<std::mutex> guard(SynthesiserLock());
     std::string phonemes;
     if (SynthesiserSampleRate() == 0) {
         return phonemes;
