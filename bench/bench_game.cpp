@@ -247,7 +247,10 @@ void HardGamesInOneRunRss(benchmark::State& state) {
             if (const std::string failure = PlayHardGame(cardSet, run, state); !failure.empty())
                 state.SkipWithError(failure.c_str());
             if (run.Failed(state)) return;
-            RunEventLoopFor(3000);  // the player's pause on the title screen, where speech catches up
+            // The player's pause on the title screen. The benchmark clicks faster than the words are
+            // said, so it also waits for speech to catch up, as it does for a child.
+            RunEventLoopFor(3000);
+            RunEventLoopUntil([] { return !fw::IsSpeaking(); }, 60000);
             if (game == 1) state.counters["rss_after_game2_MB"] = ResidentMegabytes();
         }
         state.counters["rss_after_last_game_MB"] = ResidentMegabytes();
