@@ -4,11 +4,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "app/MenuBar1.h"
 #include "app/mGlobals.h"
 #include "board/wMain.h"
+#include "framework/AudioDevice.h"
 #include "framework/Native.h"
 #include "framework/Runtime.h"
 #include "framework/Seams.h"
@@ -69,6 +73,13 @@ double PeakRssMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;  // in kB
+    return 0.0;
 }
 
 std::map<std::string, std::vector<int>> PairsOf(const wMain& board) {
@@ -125,7 +136,7 @@ private:
 };
 
 // A first card's click, from the press to the return of the release's handling: the face drawn,
-// the word synthesised and queued on the mixer, the chime started. Between clicks a second card
+// the word handed to the speech queue's thread, the chime started. Between clicks a second card
 // of another face misses and the compare turns both back, outside the measurement; speech still
 // queued is dropped so that it cannot pile up.
 void ClickFirstCard(benchmark::State& state, bool cold) {
@@ -160,7 +171,8 @@ void ClickFirstCard(benchmark::State& state, bool cold) {
     run.Failed(state);
 }
 
-// The process's first click: the synthesiser starts and the face picture loads. Run it in a
+// The process's first click: the face picture loads and the synthesiser speaks its first word (it
+// has started with the sound module, as it has by the time a player clicks a card). Run it in a
 // process of its own (--benchmark_filter) or it is not the first.
 void FirstCardClickCold(benchmark::State& state) { ClickFirstCard(state, true); }
 BENCHMARK(FirstCardClickCold)->DenseRange(0, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -224,9 +236,9 @@ void HardGamePeakRss(benchmark::State& state) {
 BENCHMARK(HardGamePeakRss)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A player's session: hard games one after another in one run, the card sets in turn with a short
-// pause on the title screen between them, showing whether the memory keeps rising from game to
-// game.
-void HardGamesInOneRunPeakRss(benchmark::State& state) {
+// pause on the title screen between them. The resident memory after the last game against that
+// after the second (by when everything loaded once is there) shows whether it keeps rising.
+void HardGamesInOneRunRss(benchmark::State& state) {
     const auto games = state.range(0);
     for (auto _ : state) {
         GameRun run(false);
@@ -235,12 +247,74 @@ void HardGamesInOneRunPeakRss(benchmark::State& state) {
             if (const std::string failure = PlayHardGame(cardSet, run, state); !failure.empty())
                 state.SkipWithError(failure.c_str());
             if (run.Failed(state)) return;
-            state.counters["peak_rss_game" + std::to_string(game + 1) + "_MB"] = PeakRssMegabytes();
-            RunEventLoopFor(3000);  // the player's pause on the title screen, where speech catches up
+            // The player's pause on the title screen. The benchmark clicks faster than the words are
+            // said, so it also waits for speech to catch up, as it does for a child.
+            RunEventLoopFor(3000);
+            RunEventLoopUntil([] { return !fw::IsSpeaking(); }, 60000);
+            if (game == 1) state.counters["rss_after_game2_MB"] = ResidentMegabytes();
         }
+        state.counters["rss_after_last_game_MB"] = ResidentMegabytes();
+        state.counters["growth_MB"] = state.counters["rss_after_last_game_MB"] - state.counters["rss_after_game2_MB"];
+        state.counters["peak_rss_MB"] = PeakRssMegabytes();
     }
 }
-BENCHMARK(HardGamesInOneRunPeakRss)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HardGamesInOneRunRss)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The longest the event loop goes without coming round, watched by a timer that asks to fire every
+// millisecond: each late firing is the time some handler kept the loop (nested loops included).
+class LongestBlock {
+public:
+    LongestBlock() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const auto now = std::chrono::steady_clock::now();
+            longestMs_ = std::max(longestMs_, std::chrono::duration<double, std::milli>(now - last_).count());
+            last_ = now;
+        });
+        last_ = std::chrono::steady_clock::now();
+        timer_.start(1);
+    }
+    double LongestMs() const { return longestMs_; }
+
+private:
+    QTimer timer_;
+    std::chrono::steady_clock::time_point last_;
+    double longestMs_ = 0.0;
+};
+
+// A hard board opened from the title screen as the player does it, the card set and difficulty
+// clicked and Begin with its chime, until the board's shipped tune reaches the mixer: the longest
+// the event loop was blocked meanwhile. The sound module has loaded first, as it has by the time a
+// player has reached the title screen's buttons. The process's first board also reads its pictures
+// from disk, which later boards find loaded: first_ms is that iteration's, worst_ms the largest.
+void BoardOpensLongestBlock(benchmark::State& state) {
+    const std::string& cardSet = kCardSets[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(cardSet);
+    double worstMs = 0.0;
+    double firstMs = -1.0;
+    for (auto _ : state) {
+        GameRun run(false);
+        if (!fw::audio::Open() || !RunEventLoopUntil([] { return mGlobals::bMovOpeningIsPlaying; }, 5000)) {
+            state.SkipWithError("the title tune did not start");
+            return;
+        }
+        const LongestBlock watch;
+        run.Begin(cardSet, true);
+        if (run.Failed(state)) return;
+        const auto boardTuneSounds = [] { return mGlobals::bMovFastIsPlaying && fw::audio::ChannelsMixing() > 0; };
+        if (!RunEventLoopUntil(boardTuneSounds, 5000)) {
+            state.SkipWithError("the board tune did not start");
+            return;
+        }
+        RunEventLoopFor(200);  // the tune's first stretches on the mixer
+        state.SetIterationTime(watch.LongestMs() / 1000.0);
+        worstMs = std::max(worstMs, watch.LongestMs());
+        firstMs = firstMs < 0 ? watch.LongestMs() : firstMs;
+    }
+    state.counters["first_ms"] = firstMs;
+    state.counters["worst_ms"] = worstMs;
+}
+BENCHMARK(BoardOpensLongestBlock)->DenseRange(0, 3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The music tick with a request pending, on the shipped tunes: the time the tick blocks the event
 // loop (the file read, descrambled and opened as a movie) and the time from the tick until the

@@ -4,7 +4,8 @@
 # driver and a fresh configuration, as a first start has it (music and sounds on):
 #   startup [runs]  the game and the yardstick started in turns: ms from launch to the first window
 #                   painted, and the peak resident memory 3 s later (the title screen, its tune
-#                   playing); medians and the game's ratio to the yardstick
+#                   playing), and the shared libraries mapped at the first paint; medians and
+#                   the game's ratio to the yardstick
 #   idle [seconds]  CPU as % of one core, over that many seconds: the title screen once its tune
 #                   has ended, a hard board once its tune has ended, and the yardstick
 # Usage: bench/measure_game.sh [--build DIR] startup|idle [N]
@@ -50,7 +51,8 @@ start_and_wait_for_paint() {
         grep -q "first window shown" "$log" && break
         sleep 0.025
     done
-    shown=$(sed -n "s/^matchgame: first window shown at //p" "$log")
+    shown=$(sed -n "s/^matchgame: first window shown at \([0-9.]*\) .*/\1/p" "$log")
+    libraries=$(sed -n "s/.* with \([0-9]*\) shared libraries mapped$/\1/p" "$log")
     rm -f "$log"
     [[ -n $shown ]] || { echo "no window was reported" >&2; kill "$pid"; exit 1; }
     paint_ms=$(python3 -c "print(round(($shown - $launched) * 1000, 1))")
@@ -67,12 +69,13 @@ cpu_percent_over() {
 stop_program() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
 '
 
-# Prints "<ms to first paint> <peak MiB 3 s later>" for one start of the program.
+# Prints "<ms to first paint> <peak MiB 3 s later> <shared libraries mapped at the first paint>" for
+# one start of the program.
 startup_once() {
     run_under_display '
         start_and_wait_for_paint "$@"
         sleep 3
-        echo "$paint_ms $(peak_mib)"
+        echo "$paint_ms $(peak_mib) $libraries"
         stop_program
     ' "$@"
 }
@@ -112,12 +115,13 @@ median_ratio_report() {
 import statistics, sys
 runs = int(sys.argv[1])
 values = [float(v) for v in sys.argv[2:]]
-game, stick = values[:2 * runs], values[2 * runs:]
-for column, name, unit in ((0, "first paint", "ms"), (1, "peak memory, title screen", "MiB")):
-    g = statistics.median(game[column::2]); y = statistics.median(stick[column::2])
+game, stick = values[:3 * runs], values[3 * runs:]
+for column, name, unit in ((0, "first paint", "ms"), (1, "peak memory, title screen", "MiB"),
+                           (2, "shared libraries mapped at the first paint", "")):
+    g = statistics.median(game[column::3]); y = statistics.median(stick[column::3])
     print(f"{name}: game {g:.1f} {unit}, yardstick {y:.1f} {unit}, ratio {g / y:.2f} "
-          f"(game {min(game[column::2]):.1f}-{max(game[column::2]):.1f}, "
-          f"yardstick {min(stick[column::2]):.1f}-{max(stick[column::2]):.1f}, {runs} runs each)")
+          f"(game {min(game[column::3]):.1f}-{max(game[column::3]):.1f}, "
+          f"yardstick {min(stick[column::3]):.1f}-{max(stick[column::3]):.1f}, {runs} runs each)")
 ' "$@"
 }
 

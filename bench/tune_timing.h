@@ -1,7 +1,8 @@
 #pragma once
 // Timing the shipped tunes as the program plays them: how long a call blocks the event loop, and
 // how long until the tune's first samples reach the mixer.
-#include <SDL_mixer.h>
+#include "framework/AudioDevice.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,7 +33,7 @@ inline double MsSince(Clock::time_point start) {
 // tune's first samples reaching the mixer; negative when nothing played within five seconds.
 inline double MsUntilAChannelPlays(Clock::time_point start) {
     constexpr auto kLimit = std::chrono::seconds(5);
-    while (Mix_Playing(-1) == 0) {
+    while (fw::audio::ChannelsMixing() == 0) {
         if (Clock::now() - start > kLimit) return -1.0;
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
@@ -41,7 +42,7 @@ inline double MsUntilAChannelPlays(Clock::time_point start) {
 
 // Waits until no channel plays, so the next measurement starts from silence.
 inline void WaitForSilence() {
-    while (Mix_Playing(-1) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (fw::audio::ChannelsMixing() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // One call's blocking time becomes the iteration's time; the delays until it sounded are averaged

@@ -1,28 +1,34 @@
 #pragma once
-// The one mixer device shared by sounds, speech and the movie kit.
+// The one audio device shared by sounds, speech and the movie kit. It sleeps while nothing plays
+// and wakes for the next sound, from whichever thread starts it.
 #include <cstdint>
 
 namespace fw::audio {
 
 struct Format {
     int frequency = 0;
-    std::uint16_t sdlFormat = 0;  // an SDL AUDIO_* value
+    std::uint16_t sdlFormat = 0;  // an SDL AUDIO_* value; its low byte is the bits of a sample
     int channels = 0;
 
-    int BytesPerFrame() const;
+    int BytesPerFrame() const { return (sdlFormat & 0xFF) / 8 * channels; }
+    // Milliseconds of audio in that many bytes of this format; 0 without a format.
+    int DurationMs(std::uint64_t bytes) const {
+        const auto bytesPerSecond = static_cast<std::uint64_t>(frequency) * static_cast<std::uint64_t>(BytesPerFrame());
+        return bytesPerSecond == 0 ? 0 : static_cast<int>(bytes * 1000 / bytesPerSecond);
+    }
 };
 
-// Opens the mixer once per run. When no device opens, switches SDL to its dummy driver with one
-// warning line on stderr, so every timing still holds. False only if even that fails.
+// Makes the audio ready (loading the sound module, if that has not happened yet). When no device
+// opens, SDL's dummy driver takes its place with one warning line on stderr, so every timing still
+// holds. False when there is no sound at all.
 bool Open();
-bool IsOpen();
+// The mixer's format, the same whether the device is awake or asleep; all zero without sound.
 Format OutputFormat();
-// A mixer channel of the caller's own, never handed out twice; -1 when the mixer is closed.
-// Releasing a channel halts whatever plays on it.
-int ReserveChannel();
-void ReleaseChannel(int channel);
-// Milliseconds of audio in that many bytes of the mixer's output format; 0 when closed.
+// Milliseconds of audio in that many bytes of the mixer's format; 0 without sound.
 int DurationMs(std::uint64_t bytes);
-void Close();  // at the end of the run
+// How many mixer channels the device plays now; a sound that waits for the device to wake does not
+// count yet.
+int ChannelsMixing();
+void Close();  // at the end of the run; a later Open starts the audio again
 
 }  // namespace fw::audio

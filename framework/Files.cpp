@@ -137,6 +137,10 @@ FolderItem ExecutableFile() {
     return executableAtStart ? FolderItem(*executableAtStart) : FolderItem();
 }
 
+std::filesystem::path ModulesPath() {
+    return executableAtStart ? executableAtStart->parent_path().parent_path() / "modules" : fs::path();
+}
+
 std::filesystem::path ApplicationBundleResourcesPath() {
     const FolderItem executable = ExecutableFile();
     return executable.IsNull() ? fs::path() : executable.Path().parent_path().parent_path() / "Resources";

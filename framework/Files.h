@@ -100,5 +100,8 @@ FolderItem GetApplicationBundleResources();
 std::filesystem::path ApplicationBundleResourcesPath();
 // The running executable, resolved through links when the run started.
 FolderItem ExecutableFile();
+// The folder of the program's own modules, "modules" beside the running executable's folder (never
+// the install folder a test sets); empty when the executable is unknown.
+std::filesystem::path ModulesPath();
 
 }  // namespace fw

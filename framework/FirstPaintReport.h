@@ -1,12 +1,19 @@
 #pragma once
-// With MATCHGAME_REPORT_STARTUP set, the wall-clock time at which the first window has been exposed
-// and painted goes to stderr ("matchgame: first window shown at <seconds>.<micros>"), for start-up
-// measurements by a launcher that knows when it started the program. Qt only, so the bench's bare
-// yardstick window reports the same moment the same way.
+// The moment the first window has been exposed and painted: what start-up is measured by, and when
+// the program goes on to load what that window did not need. Qt only, so the bench's bare yardstick
+// window reports the same moment the same way.
+#include <functional>
+
 class QApplication;
 
 namespace fw {
 
+// Runs routine once, from the event loop, right after the first window of the run has been painted.
+void WhenFirstWindowShown(QApplication& app, std::function<void()> routine);
+
+// With MATCHGAME_REPORT_STARTUP set, the wall-clock time of that moment and the number of shared
+// libraries then mapped go to stderr ("matchgame: first window shown at <seconds>.<micros> with <n>
+// shared libraries mapped"), for a launcher that knows when it started the program.
 void ReportFirstWindowIfAsked(QApplication& app);
 
 }  // namespace fw

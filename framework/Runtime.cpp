@@ -14,8 +14,7 @@
 #include "framework/AudioDevice.h"
 #include "framework/FirstPaintReport.h"
 #include "framework/RuntimeInternal.h"
-
-#include <SDL.h>
+#include "framework/SoundModuleLoader.h"
 
 namespace fw {
 namespace {
@@ -52,7 +51,7 @@ void SetApplicationIdentity(const std::string& displayName, const std::string& d
                             const std::vector<FolderItem>& iconFiles) {
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(displayName));
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
-    SDL_SetHint(SDL_HINT_APP_NAME, displayName.c_str());
+    sound_module::SetApplicationName(displayName);
     QIcon icon;
     for (const FolderItem& file : iconFiles)
         if (file.Exists()) icon.addFile(QString::fromStdString(file.Path().string()));
@@ -162,7 +161,9 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
     RouteToolkitMessages();
     QApplication app(argc, argv);
     EndRunOnSignals();
-    ReportFirstWindowIfAsked(app);
+    // Sounds, speech and music are not needed for the first window; they load once it is shown.
+    WhenFirstWindowShown(app, sound_module::StartLoading);
+    ReportFirstWindowIfAsked(app);  // installed last, so it runs first
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();
     const int exitCode = run().exitCode;

@@ -19,6 +19,10 @@ void InterceptShowURL(std::function<void(const std::string& address)> handler);
 // Speech goes to the handler, text and all, in place of the speakers.
 void InterceptSpeech(std::function<void(const std::string& text)> handler);
 
+// While set, the audio device stays awake (setting it returns once it is): one unbroken stream for
+// a test that records the output, and no device threads coming and going.
+void KeepAudioDeviceAwake(bool awake);
+
 // With the manual clock, timers fire only when a test advances it.
 void UseManualClock(bool manual);
 bool ManualClock();

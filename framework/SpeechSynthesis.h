@@ -1,5 +1,5 @@
 #pragma once
-// Text to PCM with espeak-ng, started at the first use so start-up stays fast.
+// Text to PCM, as the sound module's synthesiser (espeak-ng) makes it.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "moviekit/DecodeHold.h"
 
-#include "moviekit/Seams.h"
-
 #include <condition_variable>
 #include <mutex>
 
@@ -21,7 +19,7 @@ Hold& TheHold() {
 
 }  // namespace
 
-void seams::HoldDecoding(bool hold) {
+void HoldDecodes(bool hold) {
     {
         const std::lock_guard<std::mutex> guard(TheHold().lock);
         TheHold().held = hold;

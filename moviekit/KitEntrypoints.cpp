@@ -1,9 +1,13 @@
-// The kit's side of the binding: its five functions, found by their declaration texts.
-#include "framework/AudioDevice.h"
+// The kit's side of the binding, in the sound module: its five functions, found by their
+// declaration texts.
+#include "framework/sound/Mixer.h"
+#include "framework/Warning.h"
+#include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
-#include "moviekit/EntryTable.h"
-#include "moviekit/MoviePlayback.h"
+#include "moviekit/DecodeHold.h"
+#include "moviekit/KitModule.h"
 #include "moviekit/Scramble.h"
+#include "moviekit/TunePlayback.h"
 
 #include <exception>
 
@@ -29,7 +33,7 @@ Movie OpenMovie(const std::string& data, const std::string& name, const std::str
         return Movie();
     }
     try {
-        return Movie(std::make_shared<MoviePlayback>(std::move(track), fw::audio::OutputFormat()));
+        return Movie(std::make_shared<TunePlayback>(std::move(track), fw::mixer::OutputFormat()));
     } catch (const std::exception& error) {  // no memory or no thread left for it
         return Refuse(name, error.what());
     }
@@ -39,11 +43,6 @@ void Play(MoviePlayback& movie) { movie.Play(); }
 void Stop(MoviePlayback& movie) { movie.Stop(); }
 void SetVolume(MoviePlayback& movie, int volume256) { movie.SetVolume(volume256); }
 
-struct Export {
-    Slot slot;
-    EntryPoint entry;
-};
-
 const Export kExports[] = {
     {Slot::OpenMovie, reinterpret_cast<EntryPoint>(static_cast<OpenMovieEntry>(OpenMovie))},
     {Slot::Play, reinterpret_cast<EntryPoint>(static_cast<PlaybackEntry>(Play))},
@@ -52,15 +51,22 @@ const Export kExports[] = {
     {Slot::StringXor, reinterpret_cast<EntryPoint>(static_cast<StringXorEntry>(XorWithKey))},
 };
 
-}  // namespace
+EntryPoint Lookup(std::string_view declaration) { return FindExport(kExports, declaration); }
 
-EntryPoint RuntimeLookupPluginEntrypoint(std::string_view declaration) {
-    for (const Export& exported : kExports) {
-        if (DeclarationOf(exported.slot) == declaration) {
-            return exported.entry;
-        }
+const KitModule kKit{Lookup, HoldDecodes};
+
+const KitModule* StartKit() {
+    if (!fw::mixer::Started() || !PrepareDecoder(fw::mixer::OutputFormat())) {
+        fw::Warn("movie kit", "could not start; no music will play");
+        return nullptr;
     }
-    return nullptr;
+    return &kKit;
 }
 
+}  // namespace
 }  // namespace mbs
+
+extern "C" __attribute__((visibility("default"))) const mbs::KitModule* matchgame_movie_kit() {
+    static const mbs::KitModule* const kit = mbs::StartKit();
+    return kit;
+}

@@ -2,7 +2,6 @@
 #include "moviekit/Movie.h"
 
 #include "moviekit/EntryTable.h"
-#include "moviekit/MoviePlayback.h"
 
 namespace mbs {
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 // The movie kit: scrambled music held in memory, opened as a movie and played once on the mixer.
 // Every call goes through the plug-in entry table that InitPluginEntrypoints binds; until then, or
-// when the kit could not start, no movie opens and StringXORMBS gives the empty string.
+// when the kit could not start (no sound module, say), no movie opens and StringXORMBS gives the
+// empty string. The kit itself lives in the sound module, which loads after the first window is
+// shown; a call that comes earlier waits for it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,8 +40,9 @@ Movie OpenMovieFromStringMBS(const std::string& data, const std::string& name, c
 // Entry points are looked up by their declaration text; null for a text the kit does not know.
 using EntryPoint = void (*)();
 EntryPoint RuntimeLookupPluginEntrypoint(std::string_view declaration);
-// Binds the entry table once at start-up; leaves it empty (one warning) when the kit cannot start.
+// Binds the entry table at start-up, at once, whether or not the sound module has loaded yet.
 void InitPluginEntrypoints();
+// True once bound with a kit that can play (waiting for the sound module).
 bool KitStarted();
 
 }  // namespace mbs

@@ -1,69 +1,19 @@
 #pragma once
-// One opened movie: its sound, decoded on a thread of its own into a buffer the movie owns, and
-// the mixer channel of its own that plays it. Playing starts as soon as the first sound is there;
-// a Play asked for earlier waits for it and counts as playing meanwhile. Every method is for the
-// thread that opened the movie.
-#include <SDL_mixer.h>
-
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
-
-#include "framework/AudioDevice.h"
-#include "moviekit/PcmStream.h"
-
+// One opened movie, as the kit's side of a Movie handle sees it. The movie itself lives in the
+// sound module (TunePlayback.h); these calls reach it there.
 namespace mbs {
-
-class AudioTrack;
 
 class MoviePlayback {
 public:
-    MoviePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format);
-    // Ends the decode and halts the channel before the sound goes away.
-    ~MoviePlayback();
-    MoviePlayback(const MoviePlayback&) = delete;
-    MoviePlayback& operator=(const MoviePlayback&) = delete;
+    virtual ~MoviePlayback() = default;
 
-    void Play();
-    void Stop();
-    void SetVolume(int volume256);
-    bool IsPlaying() const;
-    int DurationMs() const;
-    int MixerVolume() const;
-
-private:
-    struct Channel {
-        Channel() : id(fw::audio::ReserveChannel()) {}
-        ~Channel() { fw::audio::ReleaseChannel(id); }  // halts it: the mixer reads no more sound
-        int id;
-    };
-
-    void Decode();
-    void SoundArrived();
-    void StartChannel();
-    static void MixIn(int channel, void* stream, int length, void* self);
-
-    PcmStream pcm_;
-    // What the mixer plays: a short stretch of silence, looped to the tune's length rounded up to
-    // whole stretches, which MixIn replaces with the sound. A tune-long silence would cost as much
-    // memory as the tune once the mixer had read it.
-    std::vector<std::uint8_t> silence_;
-    Mix_Chunk chunk_;
-    int loops_;
-    std::atomic<std::size_t> playhead_{0};  // bytes MixIn has given the mixer since the start
-    Channel channel_;                        // after what MixIn reads: halted before that goes
-
-    mutable std::mutex lock_;  // taken before the mixer's own lock, never inside MixIn
-    bool started_ = false;     // the first sound is there, or the decode has ended
-    bool startWhenReady_ = false;
-
-    std::atomic<bool> cancelled_{false};
-    std::unique_ptr<AudioTrack> track_;  // the decode thread's until it ends
-    fw::audio::Format format_;
-    std::thread decoder_;  // last: it starts once everything above is there
+    // Like a player's start button: a movie already playing goes on.
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual void SetVolume(int volume256) = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual int DurationMs() const = 0;
+    virtual int MixerVolume() const = 0;
 };
 
 }  // namespace mbs

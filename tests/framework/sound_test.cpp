@@ -1,14 +1,19 @@
 #include "framework/AudioDevice.h"
 #include "framework/Sound.h"
+#include "support/child_process.h"
 #include "support/media_fixtures.h"
+#include "support/mix_capture.h"
 #include "support/playback.h"
+#include "support/ui.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -109,6 +114,50 @@ TEST_F(SoundTest, AbsentSoundsAreSilentAndSayWhyOnce) {
             EXPECT_NE(messages.find(c.path), std::string::npos) << messages;
         }
     }
+}
+
+// Mixing silence costs CPU for nothing: once nothing has played for a moment the device closes,
+// which SDL's disk driver shows by writing no more; the next sound opens it again, whichever thread
+// starts it, and is heard whole. The driver is chosen once per process, so this runs in a child.
+TEST(AudioDeviceTest, SleepsWhileSilentAndWakesWholeForTheNextSoundFromAnyThread) {
+    constexpr char kOutput[] = "MATCHGAME_TEST_OUTPUT";
+    if (!fixtures::InChildProcess()) {
+        QTemporaryDir folder;
+        const std::string output = folder.filePath("mix.raw").toStdString();
+        auto environment = fixtures::DiskAudio(output);
+        environment.emplace_back(kOutput, output);
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild(environment);
+        EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+        return;
+    }
+    ASSERT_TRUE(fw::audio::Open());
+    const std::filesystem::path output = std::getenv(kOutput);
+    const auto written = [&] {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(output, error);
+        return error ? std::uintmax_t{0} : size;
+    };
+    const auto stillFor = [&](int ms) {
+        const std::uintmax_t before = written();
+        QTest::qWait(ms);
+        return written() == before;
+    };
+    QTemporaryDir folder;
+    const std::string wav = folder.filePath("tone.wav").toStdString();
+    fixtures::WriteWav(wav, fixtures::SineTone(300, 44100, 2));
+    const fw::Sound sound = fw::Sound::FromFile(wav);
+    sound.Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.IsPlaying(); }, 10000));
+    EXPECT_FALSE(stillFor(200)) << "the device stays awake for a moment after a sound";
+    EXPECT_TRUE(ui::WaitUntil([&] { return stillFor(300); }, 10000)) << "the device never slept";
+
+    std::thread([&] { sound.Play(); }).join();
+    EXPECT_TRUE(sound.IsPlaying()) << "a sound waiting for the device counts as playing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.IsPlaying(); }, 10000));
+    const fixtures::MixCapture capture;
+    const fixtures::Levels woken = capture.Measure(0, capture.Position());
+    EXPECT_GT(woken.peak, 0.4) << "the sound reached the woken device";
+    EXPECT_NEAR(woken.soundingMs, 300.0, 30.0) << "and was heard whole";
 }
 
 }  // namespace

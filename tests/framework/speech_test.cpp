@@ -128,12 +128,15 @@ TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
 
 TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
     fw::Speak(longText_);
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
     const Uint32 longBytes = PlayingBytes();
-    ASSERT_GT(longBytes, 0u);
     fw::Speak(longText_);
     fw::Speak(shortText_, true);
     EXPECT_TRUE(fw::IsSpeaking());
-    EXPECT_LT(PlayingBytes(), longBytes) << "the interrupted speech went on";
+    EXPECT_NE(PlayingBytes(), longBytes) << "the interrupted speech went on";
+    // Words are made on the speech thread: the first thing heard after the interruption is the short one.
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
+    EXPECT_LT(PlayingBytes(), longBytes) << "the queued speech came first";
     ASSERT_TRUE(WaitUntilTheMixerRests());
     EXPECT_FALSE(fw::IsSpeaking()) << "the queued speech was kept";
 }

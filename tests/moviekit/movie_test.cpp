@@ -1,3 +1,5 @@
+#include "framework/AudioDevice.h"
+#include "framework/Seams.h"
 #include "framework/Warning.h"
 #include "moviekit/FfmpegHandles.h"
 #include "moviekit/Movie.h"
@@ -8,7 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <SDL_mixer.h>
+#include <SDL_audio.h>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -263,7 +265,7 @@ TEST_F(HeldDecodeTest, PlayStopAndVolumeActBeforeTheSoundIsThere) {
     EXPECT_TRUE(waiting.IsPlaying()) << "stopping one movie leaves another";
 
     mbs::seams::HoldDecoding(false);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Mix_Playing(-1) == 1; }, 10000)) << "the waiting play starts";
+    EXPECT_TRUE(QTest::qWaitFor([] { return fw::audio::ChannelsMixing() == 1; }, 10000)) << "the waiting play starts";
     EXPECT_TRUE(waiting.IsPlaying());
     EXPECT_FALSE(stopped.IsPlaying()) << "a stopped movie stays stopped when its sound arrives";
     EXPECT_EQ(waiting.MixerVolume(), 50) << "the volume set before the start holds";
@@ -271,6 +273,7 @@ TEST_F(HeldDecodeTest, PlayStopAndVolumeActBeforeTheSoundIsThere) {
 }
 
 TEST_F(HeldDecodeTest, ReleasingAMovieEndsItsDecodeAndLeavesNoThread) {
+    fw::seams::KeepAudioDeviceAwake(true);  // the device's own threads neither come nor go meanwhile
     const int threads = ThreadsOfThisProcess();
     {
         mbs::Movie movie = Tune(3000);
@@ -285,6 +288,7 @@ TEST_F(HeldDecodeTest, ReleasingAMovieEndsItsDecodeAndLeavesNoThread) {
         Open(longTune).PlayMBS();  // released as soon as it started, its decode under way
     }
     EXPECT_EQ(ThreadsOfThisProcess(), threads);
+    fw::seams::KeepAudioDeviceAwake(false);
 }
 
 TEST_F(MovieKitTest, SurvivesRandomAndMutatedInputs) {

@@ -1,6 +1,7 @@
 // Installing as a packager does (a staging folder, a prefix): the program reachable through the link
-// in bin/, the menu entry, the icon in each size of the icon theme, and the install manifest listing
-// every file and link, so that an uninstall by the manifest leaves nothing behind.
+// in bin/, its sound module, the menu entry, the icon in each size of the icon theme, and the
+// install manifest listing every file and link, so that an uninstall by the manifest leaves nothing
+// behind.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -54,6 +55,8 @@ TEST(Install, EveryFileIsInPlaceAndListedSoThatAnUninstallRemovesIt) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::canonical(link), fs::canonical(stage / "usr/lib/matchgame/bin/matchgame"));
     EXPECT_TRUE(fs::is_directory(stage / "usr/lib/matchgame/Resources"));
+    EXPECT_TRUE(fs::is_regular_file(stage / "usr/lib/matchgame/modules/libmatchgame_sound.so"))
+        << "the sound module, where the program looks for it";
     EXPECT_TRUE(installed.contains("/usr/share/applications/matchgame.desktop"));
     for (const int size : assets::kAppIconSizes) {
         SCOPED_TRACE(size);

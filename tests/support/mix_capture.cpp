@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/AudioDevice.h"
+#include "framework/Seams.h"
 #include "support/ui.h"
 
 namespace fixtures {
@@ -23,6 +24,7 @@ std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& fi
 double Dbfs(double fractionOfFullScale) { return 20.0 * std::log10(fractionOfFullScale); }
 
 MixCapture::MixCapture() {
+    fw::seams::KeepAudioDeviceAwake(true);  // a device that slept and woke would start a new file
     const char* file = std::getenv("SDL_DISKAUDIOFILE");
     file_ = file ? file : "";
     const fw::audio::Format format = fw::audio::OutputFormat();
@@ -57,6 +59,11 @@ Levels MixCapture::Measure(std::uint64_t from, std::uint64_t to) const {
         levels.peak = std::max(levels.peak, size / kFullScale);
         levels.fullScaleSamples += size >= INT16_MAX;
     }
+    const auto sounding = [](std::int16_t sample) { return sample != 0; };
+    const auto first = std::find_if(samples.begin(), samples.end(), sounding);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), sounding).base();
+    if (first < last)
+        levels.soundingMs = static_cast<double>(last - first) * sizeof(std::int16_t) * 1000.0 / bytesPerSecond_;
     const std::size_t window = static_cast<std::size_t>(bytesPerSecond_) / sizeof(std::int16_t) * kLoudnessWindowMs / 1000;
     const std::size_t step = window / 4 / static_cast<std::size_t>(channels_) * static_cast<std::size_t>(channels_);
     for (std::size_t start = 0; start + window <= samples.size(); start += step) {

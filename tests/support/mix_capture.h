@@ -18,11 +18,12 @@ struct Levels {
     double peak = 0.0;      // the loudest sample
     double loudness = 0.0;  // the RMS of the loudest 100 ms
     std::size_t fullScaleSamples = 0;
+    double soundingMs = 0.0;  // from the first sample that is not silence to the last
 };
 
 double Dbfs(double fractionOfFullScale);
 
-// The output of this process's mixer, opened on the disk driver.
+// The output of this process's mixer, opened on the disk driver and kept awake from now on.
 class MixCapture {
 public:
     MixCapture();

@@ -1,14 +1,15 @@
-#include "framework/SpeechSynthesis.h"
+#include "framework/sound/Synthesiser.h"
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include "framework/Warning.h"
 
+#include <mutex>
 #include <string_view>
 #include <utility>
 
-namespace fw::speech {
+namespace fw::voice {
 namespace {
 
 // American English, since the words are ("ladybug", Z as "zee"); slower and higher than the adult
@@ -31,7 +32,7 @@ std::string AsMeant(const std::string& text) {
 }
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
-    auto* pcm = static_cast<Pcm*>(events->user_data);
+    auto* pcm = static_cast<speech::Pcm*>(events->user_data);
     if (samples != nullptr && count > 0) {
         pcm->samples.insert(pcm->samples.end(), samples, samples + count);
     }
@@ -67,10 +68,20 @@ int SynthesiserSampleRate() {
     return sampleRate;
 }
 
+// The synthesiser keeps its state in globals: one caller at a time, the speech queue's thread or
+// another. Never destroyed: that thread may be synthesising during exit.
+std::mutex& SynthesiserLock() {
+    static std::mutex* lock = new std::mutex;
+    return *lock;
+}
+
 }  // namespace
 
-Pcm Synthesise(const std::string& text) {
-    Pcm pcm;
+bool Start() { return SynthesiserSampleRate() != 0; }
+
+speech::Pcm Synthesise(const std::string& text) {
+    const std::lock_guard<std::mutex> guard(SynthesiserLock());
+    speech::Pcm pcm;
     const int sampleRate = SynthesiserSampleRate();
     if (sampleRate == 0 || text.empty()) {
         return pcm;
@@ -87,6 +98,7 @@ Pcm Synthesise(const std::string& text) {
 }
 
 std::string Phonemes(const std::string& text) {
+    const std::lock_guard<std::mutex> guard(SynthesiserLock());
     std::string phonemes;
     if (SynthesiserSampleRate() == 0) {
         return phonemes;
@@ -103,4 +115,4 @@ std::string Phonemes(const std::string& text) {
     return phonemes;
 }
 
-}  // namespace fw::speech
+}  // namespace fw::voice

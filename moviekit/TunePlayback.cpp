@@ -1,4 +1,4 @@
-#include "moviekit/MoviePlayback.h"
+#include "moviekit/TunePlayback.h"
 
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
@@ -37,19 +37,19 @@ int LoopsFor(std::size_t tuneBytes, std::size_t silenceBytes) {
 
 }  // namespace
 
-MoviePlayback::MoviePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
+TunePlayback::TunePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
     : pcm_(TuneBytes(*track, format)),
       silence_(kSilenceFrames * static_cast<std::size_t>(format.BytesPerFrame())),
       chunk_(ChunkOf(silence_)), loops_(LoopsFor(pcm_.Capacity(), silence_.size())), track_(std::move(track)),
-      format_(format), decoder_(&MoviePlayback::Decode, this) {}
+      format_(format), decoder_(&TunePlayback::Decode, this) {}
 
-MoviePlayback::~MoviePlayback() {
+TunePlayback::~TunePlayback() {
     cancelled_ = true;
     WakeHeldDecodes();
     decoder_.join();
 }
 
-void MoviePlayback::Decode() {
+void TunePlayback::Decode() {
     WaitWhileDecodingHeld(cancelled_);
     if (!cancelled_) {
         DecodeTrack(*track_, format_, pcm_, cancelled_, [this] { SoundArrived(); });
@@ -58,7 +58,7 @@ void MoviePlayback::Decode() {
     SoundArrived();  // also when there was none: a waiting Play gives up
 }
 
-void MoviePlayback::SoundArrived() {
+void TunePlayback::SoundArrived() {
     const std::lock_guard<std::mutex> guard(lock_);
     if (started_) {
         return;
@@ -70,10 +70,9 @@ void MoviePlayback::SoundArrived() {
     }
 }
 
-// Like a player's start button: a movie already playing goes on.
-void MoviePlayback::Play() {
+void TunePlayback::Play() {
     const std::lock_guard<std::mutex> guard(lock_);
-    if (channel_.id < 0 || startWhenReady_ || Mix_Playing(channel_.id) != 0) {
+    if (channel_.id < 0 || startWhenReady_ || fw::mixer::Playing(channel_.id)) {
         return;
     }
     if (started_) {
@@ -84,45 +83,39 @@ void MoviePlayback::Play() {
 }
 
 // The mixer drops a channel's effects when it stops playing, so each start hooks MixIn in again.
-void MoviePlayback::StartChannel() {
+void TunePlayback::StartChannel() {
     if (pcm_.Published() == 0) {
         return;
     }
     playhead_ = 0;
-    Mix_UnregisterAllEffects(channel_.id);
-    Mix_RegisterEffect(channel_.id, &MoviePlayback::MixIn, nullptr, this);
-    Mix_PlayChannel(channel_.id, &chunk_, loops_);
+    fw::mixer::Play(channel_.id, chunk_, loops_, &TunePlayback::MixIn, this);
 }
 
-void MoviePlayback::Stop() {
+void TunePlayback::Stop() {
     const std::lock_guard<std::mutex> guard(lock_);
     startWhenReady_ = false;
-    if (channel_.id >= 0) {
-        Mix_HaltChannel(channel_.id);
-    }
+    fw::mixer::Halt(channel_.id);
 }
 
-void MoviePlayback::SetVolume(int volume256) {
+void TunePlayback::SetVolume(int volume256) {
     constexpr long long kKitFullScale = 256;
     const long long mixerVolume = static_cast<long long>(volume256) * MIX_MAX_VOLUME / kKitFullScale;
-    if (channel_.id >= 0) {
-        Mix_Volume(channel_.id, static_cast<int>(std::clamp<long long>(mixerVolume, 0, MIX_MAX_VOLUME)));
-    }
+    fw::mixer::SetVolume(channel_.id, static_cast<int>(std::clamp<long long>(mixerVolume, 0, MIX_MAX_VOLUME)));
 }
 
-bool MoviePlayback::IsPlaying() const {
+bool TunePlayback::IsPlaying() const {
     const std::lock_guard<std::mutex> guard(lock_);
-    return channel_.id >= 0 && (startWhenReady_ || Mix_Playing(channel_.id) != 0);
+    return channel_.id >= 0 && (startWhenReady_ || fw::mixer::Playing(channel_.id));
 }
 
-int MoviePlayback::DurationMs() const { return fw::audio::DurationMs(pcm_.Capacity()); }
+int TunePlayback::DurationMs() const { return format_.DurationMs(pcm_.Capacity()); }
 
-int MoviePlayback::MixerVolume() const { return channel_.id >= 0 ? Mix_Volume(channel_.id, -1) : 0; }
+int TunePlayback::MixerVolume() const { return fw::mixer::Volume(channel_.id); }
 
 // On the mixer's thread, with its lock held: the tune's sound at the playhead, in place of the
 // silence the channel plays.
-void MoviePlayback::MixIn(int, void* stream, int length, void* self) {
-    auto& movie = *static_cast<MoviePlayback*>(self);
+void TunePlayback::MixIn(int, void* stream, int length, void* self) {
+    auto& movie = *static_cast<TunePlayback*>(self);
     const auto bytes = static_cast<std::size_t>(std::max(length, 0));
     movie.pcm_.CopyOut(movie.playhead_.fetch_add(bytes), {static_cast<std::uint8_t*>(stream), bytes});
 }

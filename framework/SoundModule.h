@@ -1,0 +1,58 @@
+#pragma once
+// The sound module: the program's own plug-in that holds everything built on SDL2_mixer, espeak-ng
+// and FFmpeg (sounds, speech, the audio device and the movie kit's player). Those libraries take
+// longer to map than the first window takes to paint, so the program loads the module on a thread
+// of its own once that window is shown. This header is what the framework and the module hand each
+// other; both are built together, so C++ types cross between them.
+#include <memory>
+#include <string>
+
+#include "framework/AudioDevice.h"
+#include "framework/Sound.h"
+#include "framework/SpeechSynthesis.h"
+
+namespace fw {
+
+// A loaded sound, played on a mixer channel of its own.
+struct Sound::Data {
+    virtual ~Data() = default;
+    virtual void Play() = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual void Stop() = 0;
+    virtual int LengthMs() const = 0;
+};
+
+}  // namespace fw
+
+namespace fw::sound_module {
+
+// What the module may use of the program.
+struct Host {
+    void (*warn)(const std::string& subject, const std::string& reason);
+    std::string applicationName;  // how the sound server names the program's stream
+};
+
+struct Api {
+    // Starts the audio (on SDL's dummy driver, with one warning, when no device opens) and the speech
+    // synthesiser; false when even the dummy driver fails.
+    bool (*start)();
+    void (*close)();
+    audio::Format (*outputFormat)();
+    int (*channelsMixing)();
+    void (*keepDeviceAwake)(bool awake);
+    // The WAV file's bytes as a sound; null, with one warning naming the file, when they hold none.
+    std::shared_ptr<Sound::Data> (*soundFromWav)(const std::string& bytes, const std::string& path);
+    // Speech: queue the text (dropping what plays and waits when interrupting); move the queue on
+    // when the channel is free. Both answer whether utterances still wait their turn.
+    bool (*speak)(const std::string& text, bool interrupt);
+    bool (*moveSpeechOn)();
+    bool (*isSpeaking)();
+    speech::Pcm (*synthesise)(const std::string& text);
+    std::string (*phonemes)(const std::string& text);
+};
+
+// The module's one entry, looked up by this name: it keeps host for the rest of the run.
+inline constexpr char kEntryName[] = "matchgame_sound_module";
+using Entry = const Api* (*)(const Host* host);
+
+}  // namespace fw::sound_module

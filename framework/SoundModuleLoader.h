@@ -1,0 +1,25 @@
+#pragma once
+// Loading the sound module (SoundModule.h): from a thread once the first window is shown, or when
+// something asks for it first.
+#include <string>
+
+#include "framework/SoundModule.h"
+
+namespace fw::sound_module {
+
+// Starts loading the module on a thread of its own, unless that has begun; returns at once.
+void StartLoading();
+// The module's interface, loading it first when nothing has yet: waits while it loads; null when
+// it is missing or broken (said once on stderr), or when it has not loaded within a few seconds
+// (also said once; it is used from when it has).
+const Api* Loaded();
+// The module's interface when it has loaded, without loading or waiting.
+const Api* IfLoaded();
+// A further entry of the loaded module, by its name; null when there is none or no module.
+void* Symbol(const char* name);
+// Waits for a load under way to end, so that the run does not end in the middle of it.
+void FinishLoading();
+// How the sound server will name the program's stream; set before the module loads.
+void SetApplicationName(const std::string& name);
+
+}  // namespace fw::sound_module
