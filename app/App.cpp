@@ -100,7 +100,8 @@ bool App::_HelpPreferences_Action() {
 
 void _ApplicationAddMenuHandlers() {
     App& app = App::Instance();
-    app._AddMenuHandler("HelpAboutZKDovodaRiveredeDavi", [&app] { return app._HelpAboutZKDovodaRiveredeDavi_Action(); });
+    app._AddMenuHandler("HelpAboutZKDovodaRiveredeDavi",
+                        [&app] { return app._HelpAboutZKDovodaRiveredeDavi_Action(); });
     app._AddMenuHandler("HelpZKDovodaRiveredeDaviHelp", [&app] { return app._HelpZKDovodaRiveredeDaviHelp_Action(); });
     app._AddMenuHandler("HelpPreferences", [&app] { return app._HelpPreferences_Action(); });
 }

@@ -36,9 +36,9 @@ void MenuBar1::Untitled0() {
 
 void MenuBar1::Untitled1() {
     Append(makeItem<fw::MenuItem>("HelpMenu", "Help", ""));
-    Child("HelpMenu")->Append(
-        makeItem<fw::MenuItem>("HelpZKDovodaRiveredeDaviHelp", "ZK Dovoda Riverede Davi &Help", "Cmd+H"));
-    Child("HelpMenu")->Append(
-        makeItem<fw::AppleMenuItem>("HelpAboutZKDovodaRiveredeDavi", "&About ZK Dovoda Riverede Davi", ""));
+    Child("HelpMenu")
+        ->Append(makeItem<fw::MenuItem>("HelpZKDovodaRiveredeDaviHelp", "ZK Dovoda Riverede Davi &Help", "Cmd+H"));
+    Child("HelpMenu")
+        ->Append(makeItem<fw::AppleMenuItem>("HelpAboutZKDovodaRiveredeDavi", "&About ZK Dovoda Riverede Davi", ""));
     Child("HelpMenu")->Append(makeItem<fw::PrefsMenuItem>("HelpPreferences", "&Preferences...", ""));
 }

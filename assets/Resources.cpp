@@ -3,23 +3,23 @@
 #include "assets/ResourceCache.h"
 
 #define MATCHGAME_DEFINE_PICTURE(name, extension, width, height) \
-    fw::Picture name() {                                         \
-        static assets::PictureCache cache(#name extension);      \
-        return cache.Get();                                      \
+    fw::Picture name() { \
+        static assets::PictureCache cache(#name extension); \
+        return cache.Get(); \
     }
-#define MATCHGAME_DEFINE_SOUND(name, extension)                           \
-    static assets::SoundCache& name##_Cache() {                           \
-        static assets::SoundCache cache(#name extension);                 \
-        return cache;                                                     \
-    }                                                                     \
-    fw::Sound name() { return name##_Cache().Get(); }                     \
+#define MATCHGAME_DEFINE_SOUND(name, extension) \
+    static assets::SoundCache& name##_Cache() { \
+        static assets::SoundCache cache(#name extension); \
+        return cache; \
+    } \
+    fw::Sound name() { return name##_Cache().Get(); } \
     void name##_Release() { name##_Cache().Release(); }
-#define MATCHGAME_DEFINE_TEXT(name, extension)                            \
-    static assets::TextCache& name##_Cache() {                            \
-        static assets::TextCache cache(#name extension);                  \
-        return cache;                                                     \
-    }                                                                     \
-    std::string name() { return name##_Cache().Get(); }                   \
+#define MATCHGAME_DEFINE_TEXT(name, extension) \
+    static assets::TextCache& name##_Cache() { \
+        static assets::TextCache cache(#name extension); \
+        return cache; \
+    } \
+    std::string name() { return name##_Cache().Get(); } \
     void name##_Release() { name##_Cache().Release(); }
 
 MATCHGAME_PICTURES(MATCHGAME_DEFINE_PICTURE)

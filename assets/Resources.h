@@ -10,10 +10,10 @@
 
 #define MATCHGAME_DECLARE_PICTURE(name, extension, width, height) fw::Picture name();
 #define MATCHGAME_DECLARE_SOUND(name, extension) \
-    fw::Sound name();                            \
+    fw::Sound name(); \
     void name##_Release();
 #define MATCHGAME_DECLARE_TEXT(name, extension) \
-    std::string name();                         \
+    std::string name(); \
     void name##_Release();
 
 MATCHGAME_PICTURES(MATCHGAME_DECLARE_PICTURE)

@@ -1,6 +1,6 @@
+#include "app/MusicKey.h"
 #include "framework/SpeechSynthesis.h"
 #include "moviekit/Movie.h"
-#include "app/MusicKey.h"
 #include "support/media_fixtures.h"
 #include "tune_timing.h"
 

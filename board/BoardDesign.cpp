@@ -22,7 +22,8 @@ const fw::WindowDesign kWindow{.title = "Zeppik's Dovoda Riverede Davi",
 
 CanvasDesign CardDesign(int slot) {
     using namespace board_layout;
-    return {"cvCard", slot, {kColumnLeft[slot % 4], kRowTop[slot / 4], kCardSize, kCardSize}, true, nullptr, &kCardRoute};
+    return {"cvCard", slot,    {kColumnLeft[slot % 4], kRowTop[slot / 4], kCardSize, kCardSize},
+            true,     nullptr, &kCardRoute};
 }
 
 // Every canvas starts hidden until the game needs it.
@@ -52,8 +53,8 @@ const LabelDesign kGuessLabel{"stGuesses", board_layout::kGuessLabel, "0", true,
 const LabelDesign kScoreLabel{"stScore", board_layout::kScoreLabel, "0", true, 56};
 const LabelDesign kClockLabel{"stTime", board_layout::kClockLabel, "0:00", false, 50};
 
-const CanvasDesign kPlayAgainSign{
-    "cvPlayAgain", fw::kNoIndex, board_layout::kPlayAgainSign, true, &pPlayAgainSign, &kPlayAgainRoute};
+const CanvasDesign kPlayAgainSign{"cvPlayAgain", fw::kNoIndex,    board_layout::kPlayAgainSign,
+                                  true,          &pPlayAgainSign, &kPlayAgainRoute};
 const CanvasDesign kClockArt{"cvTime", fw::kNoIndex, board_layout::kClockArt, false, &pTimer, nullptr};
 const CanvasDesign kChicken{"cvCluck", fw::kNoIndex, board_layout::kChicken, true, &pCluckingChicken3, nullptr};
 

@@ -30,8 +30,7 @@ std::optional<std::string> Unreadable(const fw::FolderItem& file, const std::opt
         return file.IsFolder() ? "a folder" : "not a regular file";
     }
     if (identity->size == 0) return "empty";
-    if (identity->size > kMaxMusicFileBytes)
-        return "over the " + std::to_string(kMaxMusicFileBytes) + "-byte limit";
+    if (identity->size > kMaxMusicFileBytes) return "over the " + std::to_string(kMaxMusicFileBytes) + "-byte limit";
     return std::nullopt;
 }
 

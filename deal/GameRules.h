@@ -28,10 +28,10 @@ struct TitleButton {
 enum class RevealMarker { OwnPicture, Letter };
 
 struct CardSet {
-    std::string_view name;              // as mGlobals::sMode holds it, and as it is spoken
+    std::string_view name;               // as mGlobals::sMode holds it, and as it is spoken
     std::span<const faces::Face> faces;  // in face-index order
-    fw::Picture (*back)();              // on every face-down card
-    void (wMain::*deal)();              // the board's deal of the set
+    fw::Picture (*back)();               // on every face-down card
+    void (wMain::*deal)();               // the board's deal of the set
     RevealMarker revealMarker;
     TitleButton title;
 };

@@ -45,12 +45,8 @@ bool RectControl::Native::eventFilter(QObject*, QEvent* event) {
                 owner->RaiseMouseUp(at.x(), at.y());
             }
             break;
-        case QEvent::Enter:
-            owner->RaiseMouseEnter();
-            break;
-        default:
-            owner->RaiseMouseExit();
-            break;
+        case QEvent::Enter: owner->RaiseMouseEnter(); break;
+        default: owner->RaiseMouseExit(); break;
     }
     return true;
 }
@@ -93,9 +89,7 @@ void RectControl::Refresh(bool immediately) {
         native_->widget->update();
 }
 
-bool RectControl::AcceptsMouse() const {
-    return native_ && Visible() && Enabled() && GetWindow().IsOpen();
-}
+bool RectControl::AcceptsMouse() const { return native_ && Visible() && Enabled() && GetWindow().IsOpen(); }
 
 void RectControl::ApplyDesign(const ControlDesign& design) {
     native_->widget->setGeometry(design.left, design.top, design.width, design.height);

@@ -19,7 +19,8 @@ std::size_t SharedLibrariesMapped() {
     std::set<std::string> libraries;
     for (std::string line; std::getline(maps, line);) {
         const std::size_t path = line.find('/');
-        if (path != std::string::npos && line.find(".so", path) != std::string::npos) libraries.insert(line.substr(path));
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.insert(line.substr(path));
     }
     return libraries.size();
 }

@@ -24,8 +24,8 @@ public:
 
     // Appends item as the last child and keeps it.
     MenuItem& Append(std::unique_ptr<MenuItem> item);
-    MenuItem* Child(const std::string& name) const;   // a direct child
-    MenuItem* _Lookup(const std::string& name);       // anywhere below, itself included
+    MenuItem* Child(const std::string& name) const;  // a direct child
+    MenuItem* _Lookup(const std::string& name);      // anywhere below, itself included
     const std::vector<std::unique_ptr<MenuItem>>& Children() const { return children_; }
 
     virtual bool IsQuitItem() const { return false; }

@@ -17,21 +17,14 @@ std::string ErrorText() { return std::error_code(errno, std::generic_category())
 
 std::string KindOfEntry(unsigned mode) {
     switch (mode & S_IFMT) {
-        case S_IFREG:
-            return "a regular file";
-        case S_IFDIR:
-            return "a folder";
-        case S_IFIFO:
-            return "a FIFO";
+        case S_IFREG: return "a regular file";
+        case S_IFDIR: return "a folder";
+        case S_IFIFO: return "a FIFO";
         case S_IFCHR:
-        case S_IFBLK:
-            return "a device";
-        case S_IFSOCK:
-            return "a socket";
-        case S_IFLNK:
-            return "a symbolic link";
-        default:
-            return "an unknown kind of entry";
+        case S_IFBLK: return "a device";
+        case S_IFSOCK: return "a socket";
+        case S_IFLNK: return "a symbolic link";
+        default: return "an unknown kind of entry";
     }
 }
 

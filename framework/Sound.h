@@ -13,11 +13,11 @@ public:
     // The WAV file at that path, or an absent sound (with one warning line on stderr) on failure.
     static Sound FromFile(const std::string& path);
 
-    void Play() const;           // starts the sound and returns at once; restarts it if playing
+    void Play() const;  // starts the sound and returns at once; restarts it if playing
     bool IsPlaying() const;
     void Stop() const;
     bool IsNull() const { return !data_; }
-    int LengthMs() const;        // 0 for an absent sound
+    int LengthMs() const;  // 0 for an absent sound
 
     // Two handles are equal when they share one loaded sound.
     bool operator==(const Sound& other) const { return data_ == other.data_; }

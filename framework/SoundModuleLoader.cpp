@@ -84,9 +84,11 @@ const Api* Loaded() {
     Loader& loader = TheLoader();
     std::unique_lock<std::mutex> guard(loader.lock);
     if (loader.state == State::Loading && !loader.gaveUpWaiting &&
-        !loader.done.wait_for(guard, std::chrono::seconds(kLoadWaitSeconds), [&] { return loader.state != State::Loading; })) {
+        !loader.done.wait_for(guard, std::chrono::seconds(kLoadWaitSeconds),
+                              [&] { return loader.state != State::Loading; })) {
         loader.gaveUpWaiting = true;
-        Warn("sound module", "still loading after " + std::to_string(kLoadWaitSeconds) + " s; silent until it has loaded");
+        Warn("sound module",
+             "still loading after " + std::to_string(kLoadWaitSeconds) + " s; silent until it has loaded");
     }
     return loader.api;
 }

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "framework/RuntimeInternal.h"
 #include "framework/Native.h"
 #include "framework/Runtime.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Timer.h"
 
 namespace fw {

@@ -95,12 +95,12 @@ private:
 bool PrepareDecoder(const fw::audio::Format& out) {
     av_log_set_level(AV_LOG_QUIET);
     return avcodec_find_decoder(AV_CODEC_ID_AAC) != nullptr && avcodec_find_decoder(AV_CODEC_ID_PCM_S16LE) != nullptr &&
-           av_find_input_format("mov") != nullptr && SampleFormatFor(out) != AV_SAMPLE_FMT_NONE &&
-           out.frequency > 0 && out.channels > 0;
+           av_find_input_format("mov") != nullptr && SampleFormatFor(out) != AV_SAMPLE_FMT_NONE && out.frequency > 0 &&
+           out.channels > 0;
 }
 
-void DecodeTrack(AudioTrack& track, const fw::audio::Format& format, PcmStream& out,
-                 const std::atomic<bool>& cancelled, const std::function<void()>& firstSamples) {
+void DecodeTrack(AudioTrack& track, const fw::audio::Format& format, PcmStream& out, const std::atomic<bool>& cancelled,
+                 const std::function<void()>& firstSamples) {
     if (CodecPtr decoder = OpenDecoder(track.Stream())) {
         TrackDecoder(track, std::move(decoder), format, out, firstSamples).DecodeAll(cancelled);
     }

@@ -1,7 +1,7 @@
 // The kit's side of the binding, in the sound module: its five functions, found by their
 // declaration texts.
-#include "framework/sound/Mixer.h"
 #include "framework/Warning.h"
+#include "framework/sound/Mixer.h"
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/DecodeHold.h"
@@ -25,8 +25,8 @@ Movie Refuse(const std::string& name, const std::string& reason) {
 // Checks the movie on the caller's thread; its sound is decoded on a thread of the movie's own.
 Movie OpenMovie(const std::string& data, const std::string& name, const std::string& /*mime*/) {
     if (data.size() > kMaxMovieBytes) {
-        return Refuse(name, std::to_string(data.size()) + " bytes is over the " + std::to_string(kMaxMovieBytes) +
-                                "-byte limit");
+        return Refuse(
+            name, std::to_string(data.size()) + " bytes is over the " + std::to_string(kMaxMovieBytes) + "-byte limit");
     }
     std::unique_ptr<AudioTrack> track = AudioTrack::Open(data, name);
     if (!track) {

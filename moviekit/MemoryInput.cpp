@@ -51,19 +51,11 @@ std::int64_t MemoryInput::Seek(void* opaque, std::int64_t offset, int whence) {
     const auto size = static_cast<std::int64_t>(input->bytes_.size());
     std::int64_t target = 0;
     switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE:
-        return size;
-    case SEEK_SET:
-        target = offset;
-        break;
-    case SEEK_CUR:
-        target = static_cast<std::int64_t>(input->position_) + offset;
-        break;
-    case SEEK_END:
-        target = size + offset;
-        break;
-    default:
-        return AVERROR(EINVAL);
+        case AVSEEK_SIZE: return size;
+        case SEEK_SET: target = offset; break;
+        case SEEK_CUR: target = static_cast<std::int64_t>(input->position_) + offset; break;
+        case SEEK_END: target = size + offset; break;
+        default: return AVERROR(EINVAL);
     }
     if (target < 0 || target > size) {
         return AVERROR(EINVAL);

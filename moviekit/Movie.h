@@ -20,13 +20,13 @@ public:
     explicit Movie(std::shared_ptr<MoviePlayback> playback) : playback_(std::move(playback)) {}
 
     bool IsNull() const { return !playback_; }
-    void PlayMBS();                  // from the beginning, once; returns at once
+    void PlayMBS();  // from the beginning, once; returns at once
     void StopMBS();
-    void VolumeMBS(int volume256);   // 256 is full volume
+    void VolumeMBS(int volume256);  // 256 is full volume
 
     bool IsPlaying() const;
     int DurationMs() const;
-    int MixerVolume() const;         // on the mixer's 0..128 scale; 0 for an empty movie
+    int MixerVolume() const;  // on the mixer's 0..128 scale; 0 for an empty movie
 
 private:
     std::shared_ptr<MoviePlayback> playback_;

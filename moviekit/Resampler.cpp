@@ -25,14 +25,10 @@ AVChannelLayout InputLayout(const AVFrame& frame) {
 
 int SampleFormatFor(const fw::audio::Format& format) {
     switch (format.sdlFormat) {
-    case AUDIO_S16SYS:
-        return AV_SAMPLE_FMT_S16;
-    case AUDIO_S32SYS:
-        return AV_SAMPLE_FMT_S32;
-    case AUDIO_F32SYS:
-        return AV_SAMPLE_FMT_FLT;
-    default:
-        return AV_SAMPLE_FMT_NONE;
+        case AUDIO_S16SYS: return AV_SAMPLE_FMT_S16;
+        case AUDIO_S32SYS: return AV_SAMPLE_FMT_S32;
+        case AUDIO_F32SYS: return AV_SAMPLE_FMT_FLT;
+        default: return AV_SAMPLE_FMT_NONE;
     }
 }
 
@@ -62,9 +58,9 @@ bool Resampler::Configure(const AVFrame& frame) {
     AVChannelLayout inLayout = InputLayout(frame);
     AVChannelLayout outLayout{};
     av_channel_layout_default(&outLayout, out_.channels);
-    const int status = swr_alloc_set_opts2(&swr_, &outLayout, static_cast<AVSampleFormat>(SampleFormatFor(out_)),
-                                           out_.frequency, &inLayout, static_cast<AVSampleFormat>(frame.format),
-                                           frame.sample_rate, 0, nullptr);
+    const int status =
+        swr_alloc_set_opts2(&swr_, &outLayout, static_cast<AVSampleFormat>(SampleFormatFor(out_)), out_.frequency,
+                            &inLayout, static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);
     av_channel_layout_uninit(&outLayout);
     if (status < 0 || swr_init(swr_) < 0) {

@@ -40,8 +40,11 @@ int LoopsFor(std::size_t tuneBytes, std::size_t silenceBytes) {
 TunePlayback::TunePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
     : pcm_(TuneBytes(*track, format)),
       silence_(kSilenceFrames * static_cast<std::size_t>(format.BytesPerFrame())),
-      chunk_(ChunkOf(silence_)), loops_(LoopsFor(pcm_.Capacity(), silence_.size())), track_(std::move(track)),
-      format_(format), decoder_(&TunePlayback::Decode, this) {}
+      chunk_(ChunkOf(silence_)),
+      loops_(LoopsFor(pcm_.Capacity(), silence_.size())),
+      track_(std::move(track)),
+      format_(format),
+      decoder_(&TunePlayback::Decode, this) {}
 
 TunePlayback::~TunePlayback() {
     cancelled_ = true;

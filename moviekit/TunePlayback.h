@@ -55,7 +55,7 @@ private:
     Mix_Chunk chunk_;
     int loops_;
     std::atomic<std::size_t> playhead_{0};  // bytes MixIn has given the mixer since the start
-    Channel channel_;                        // after what MixIn reads: halted before that goes
+    Channel channel_;                       // after what MixIn reads: halted before that goes
 
     mutable std::mutex lock_;  // taken before the mixer's own lock, never inside MixIn
     bool started_ = false;     // the first sound is there, or the decode has ended

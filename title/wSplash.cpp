@@ -58,10 +58,10 @@ struct ChoiceButtons {
 constexpr int kCardSetLefts[] = {324, 388, 452, 518};
 constexpr int kDifficultyLefts[] = {609, 674};
 
-const ChoiceButtons kCardSetButtons{"cvMode",        "stMode",       &mGlobals::sMode, kCardSetChoices,
-                                    kCardSetLefts,   kCardSetHandlers};
-const ChoiceButtons kDifficultyButtons{"cvSkillLevel",    "stDifficulty", &mGlobals::sSkill, kDifficultyChoices,
-                                       kDifficultyLefts, kDifficultyHandlers};
+const ChoiceButtons kCardSetButtons{"cvMode",        "stMode",      &mGlobals::sMode,
+                                    kCardSetChoices, kCardSetLefts, kCardSetHandlers};
+const ChoiceButtons kDifficultyButtons{"cvSkillLevel",     "stDifficulty",   &mGlobals::sSkill,
+                                       kDifficultyChoices, kDifficultyLefts, kDifficultyHandlers};
 
 constexpr int kButtonTop = 190;
 constexpr int kButtonSize = 60;
@@ -180,9 +180,7 @@ void wSplash::_CreateControls0() {
 }
 
 fw::Canvas& wSplash::cvMode(std::int32_t index) { return _ControlByNameIndex<fw::Canvas>("cvMode", index); }
-fw::Canvas& wSplash::cvSkillLevel(std::int32_t index) {
-    return _ControlByNameIndex<fw::Canvas>("cvSkillLevel", index);
-}
+fw::Canvas& wSplash::cvSkillLevel(std::int32_t index) { return _ControlByNameIndex<fw::Canvas>("cvSkillLevel", index); }
 fw::Canvas& wSplash::cvBegin() { return _ControlByName<fw::Canvas>("cvBegin"); }
 fw::Label& wSplash::stMode() { return _ControlByName<fw::Label>("stMode"); }
 fw::Label& wSplash::stDifficulty() { return _ControlByName<fw::Label>("stDifficulty"); }

@@ -40,13 +40,25 @@ constexpr std::array<std::variant<LabelRow, CanvasRow>, 9> kControls{{
     LabelRow{"stIllustratedBy", {22, 149, 421, 20}, kSmallPrint, false, false, "Illustrated by ..."},
     LabelRow{"stCopyright", {22, 276, 492, 33}, kSmallPrint, false, true, "Copyright ..."},
     LabelRow{"stTitle", {151, 65, 360, 60}, kHeadline, true, true, "Zeppik's Dovoda Riverede Davi version *.*"},
-    LabelRow{"stMusic", {22, 171, 512, 31}, kSmallPrint, false, true,
+    LabelRow{"stMusic",
+             {22, 171, 512, 31},
+             kSmallPrint,
+             false,
+             true,
              "All music in this game was composed and recorded by Corvane, which owns the music files and "
              "every right to them."},
-    LabelRow{"stSound", {22, 201, 512, 43}, kSmallPrint, false, true,
+    LabelRow{"stSound",
+             {22, 201, 512, 43},
+             kSmallPrint,
+             false,
+             true,
              "All sound effects in this game were made by Corvane, which owns the sound files and every right "
              "to them."},
-    LabelRow{"stProhibited", {22, 245, 512, 31}, kSmallPrint, false, true,
+    LabelRow{"stProhibited",
+             {22, 245, 512, 31},
+             kSmallPrint,
+             false,
+             true,
              "Reverse engineering this program, and reusing its pictures, sounds or music in any other work, "
              "are prohibited."},
 }};
@@ -79,9 +91,7 @@ void AddControl(wAbout& window, const CanvasRow& row) {
 
 void wAbout::Layout() {
     SetMenuBar(&MenuBar1::Instance());
-    ApplyDesign({.title = "About",
-                 .size = {543, 315},
-                 .placement = fw::Placement::CentredOnMainScreen});
+    ApplyDesign({.title = "About", .size = {543, 315}, .placement = fw::Placement::CentredOnMainScreen});
 }
 
 void wAbout::CreateControls() { _CreateControls0(); }

@@ -30,9 +30,7 @@ constexpr std::array kTopics{
     Topic{"StaticText9", "Other Titles", 270, ReadMeFirstMac8},
 };
 
-const Topic& TopicOf(const fw::Label& label) {
-    return *std::ranges::find(kTopics, label.Name(), &Topic::labelName);
-}
+const Topic& TopicOf(const fw::Label& label) { return *std::ranges::find(kTopics, label.Name(), &Topic::labelName); }
 
 constexpr int kDesignTextSize = 12;
 constexpr int kTextSizeAboveBase = 2;  // the text area and the link
@@ -69,8 +67,7 @@ void ApplySharedFont(fw::TextControl& control, std::int32_t size) {
 
 void wHelp::Layout() {
     SetMenuBar(&MenuBar1::Instance());
-    ApplyDesign({.title = "Help",
-                 .size = {700, 500}});
+    ApplyDesign({.title = "Help", .size = {700, 500}});
 }
 
 void wHelp::CreateControls() { _CreateControls0(); }
@@ -78,12 +75,11 @@ void wHelp::CreateControls() { _CreateControls0(); }
 void wHelp::_CreateControls0() {
     // The area wraps its lines, so only the vertical scroll bar ever shows.
     _AddControl<fw::TextArea>("EditField1")
-        .ApplyDesign({.place = {201, 8, 493, 461},
-                      .style = {.font = settings::kDesignFont, .size = kDesignTextSize}});
+        .ApplyDesign({.place = {201, 8, 493, 461}, .style = {.font = settings::kDesignFont, .size = kDesignTextSize}});
     AddLabel(*this, "StaticText1", {201, 473, 493, kLabelHeight}, "-", kLinkRed, fw::TextAlign::Centre, kLinkHandlers);
     for (const Topic& topic : kTopics)
-        AddLabel(*this, topic.labelName, {kTopicLeft, topic.top, kTopicWidth, kLabelHeight}, topic.caption,
-                 kTopicBlue, fw::TextAlign::Left, kTopicHandlers);
+        AddLabel(*this, topic.labelName, {kTopicLeft, topic.top, kTopicWidth, kLabelHeight}, topic.caption, kTopicBlue,
+                 fw::TextAlign::Left, kTopicHandlers);
     auto& mascot = _AddControl<fw::Canvas>("Canvas1");
     mascot.SetBackdrop(pZeppik());
     mascot.ApplyDesign({34, 312, 129, 161});

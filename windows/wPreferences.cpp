@@ -47,8 +47,7 @@ void StopTune(bool& playing, bool windowOpen, mbs::Movie W::*movie) {
 
 void wPreferences::Layout() {
     SetMenuBar(&MenuBar1::Instance());
-    ApplyDesign({.title = "Preferences",
-                 .size = {435, 140}});
+    ApplyDesign({.title = "Preferences", .size = {435, 140}});
 }
 
 void wPreferences::CreateControls() { _CreateControls0(); }

@@ -213,7 +213,8 @@ bool Start() {
     mixer.stopping = false;
     mixer.keeper = SDL_CreateThread(KeepDevice, "mixer", nullptr);
     if (mixer.keeper == nullptr) {
-        Warn("audio", std::string("the mixer's thread could not start (") + SDL_GetError() + "); continuing without sound");
+        Warn("audio",
+             std::string("the mixer's thread could not start (") + SDL_GetError() + "); continuing without sound");
     } else {
         mixer.changed.wait(guard, [&] { return mixer.answered; });
     }
@@ -249,7 +250,8 @@ int ReserveChannel() {
     Mixer& mixer = TheMixer();
     const std::lock_guard<std::mutex> guard(mixer.lock);
     if (!mixer.running) return -1;
-    const auto free = std::find_if(mixer.channels.begin(), mixer.channels.end(), [](const Channel& c) { return !c.taken; });
+    const auto free =
+        std::find_if(mixer.channels.begin(), mixer.channels.end(), [](const Channel& c) { return !c.taken; });
     const int channel = static_cast<int>(free - mixer.channels.begin());
     if (free == mixer.channels.end()) {
         mixer.channels.resize(mixer.channels.size() + kChannelGrowth);

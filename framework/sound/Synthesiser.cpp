@@ -88,8 +88,8 @@ speech::Pcm Synthesise(const std::string& text) {
     }
     pcm.sampleRate = sampleRate;
     const std::string meant = AsMeant(text);
-    const espeak_ERROR result = espeak_Synth(meant.c_str(), meant.size() + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &pcm);
+    const espeak_ERROR result =
+        espeak_Synth(meant.c_str(), meant.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &pcm);
     if (result != EE_OK) {
         Warn("speech: \"" + text + "\"", "could not be spoken");
         pcm.samples.clear();

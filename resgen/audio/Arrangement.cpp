@@ -40,12 +40,12 @@ std::vector<int> ChordTones(const Chord& chord) {
 int BassTone(char step, const Chord& chord) {
     const int root = InRegister(chord.root, kLowestBassNote);
     switch (step) {
-    case 'R': return root;
-    case '3': return root + chord.intervals[1];
-    case '5': return root + 7;
-    case 'O': return root + 12;
-    case 'L': return root - 5;
-    default: throw std::invalid_argument(std::string("no bass step '") + step + "'");
+        case 'R': return root;
+        case '3': return root + chord.intervals[1];
+        case '5': return root + 7;
+        case 'O': return root + 12;
+        case 'L': return root - 5;
+        default: throw std::invalid_argument(std::string("no bass step '") + step + "'");
     }
 }
 
@@ -76,10 +76,10 @@ int HarmonyUnder(int melody, const Chord& chord) {
 // A kit spread a little across the stereo field, as it would stand on a stage.
 double DrumPan(Instrument drum) {
     switch (drum) {
-    case Instrument::HiHat: return 0.3;
-    case Instrument::Shaker: return -0.3;
-    case Instrument::WoodBlock: return 0.4;
-    default: return 0.0;
+        case Instrument::HiHat: return 0.3;
+        case Instrument::Shaker: return -0.3;
+        case Instrument::WoodBlock: return 0.4;
+        default: return 0.0;
     }
 }
 
@@ -93,7 +93,8 @@ public:
             const std::vector<Chord> chords = ParseChords(section.chords, score_.beatsPerBar);
             const int bars = CountBars(section.chords);
             if (!section.melody.empty() && CountBars(section.melody) != bars) {
-                throw std::invalid_argument("melody and chords differ in bars: \"" + std::string(section.melody) + "\"");
+                throw std::invalid_argument("melody and chords differ in bars: \"" + std::string(section.melody) +
+                                            "\"");
             }
             AddMelody(section, chords, sectionStart);
             for (int bar = 0; bar < bars; ++bar) {
@@ -137,7 +138,8 @@ private:
     }
 
     // chords count their beats from the section's start, which is sectionStart in the tune.
-    void AddGrooveBar(const Groove& groove, const std::vector<Chord>& chords, double sectionStart, double barInSection) {
+    void AddGrooveBar(const Groove& groove, const std::vector<Chord>& chords, double sectionStart,
+                      double barInSection) {
         const auto bassTone = [](char step, const Chord& chord) { return std::vector<int>{BassTone(step, chord)}; };
         AddTonalSteps(groove.bass, score_.band.bass, chords, sectionStart, barInSection, bassTone);
         AddTonalSteps(groove.chords, score_.band.chords, chords, sectionStart, barInSection, ChordStepTones);

@@ -21,8 +21,10 @@ struct Bell {
 
 // C6 then G6, each a glockenspiel with a music-box tine under it for warmth.
 constexpr Bell kBells[] = {
-    {0.012, 1046.5, Instrument::Glockenspiel, 0.8}, {0.012, 1046.5, Instrument::MusicBox, 0.35},
-    {0.105, 1568.0, Instrument::Glockenspiel, 0.9}, {0.105, 1568.0, Instrument::MusicBox, 0.35},
+    {0.012, 1046.5, Instrument::Glockenspiel, 0.8},
+    {0.012, 1046.5, Instrument::MusicBox, 0.35},
+    {0.105, 1568.0, Instrument::Glockenspiel, 0.9},
+    {0.105, 1568.0, Instrument::MusicBox, 0.35},
 };
 
 void AddClick(Pcm& sound) {

@@ -45,7 +45,8 @@ std::vector<float> Snare(const NoteSound& note, int sampleRate) {
         FilteredNoise(note, sampleRate, Biquad::BandPass(sampleRate, 2200.0, 0.7), 0.055, 0.0, 0.25);
     SineOscillator body(185.0, sampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] += static_cast<float>(0.5 * note.velocity * Decay(static_cast<double>(i) / sampleRate, 0.04) * body.Next());
+        out[i] +=
+            static_cast<float>(0.5 * note.velocity * Decay(static_cast<double>(i) / sampleRate, 0.04) * body.Next());
     }
     return out;
 }
@@ -57,7 +58,8 @@ std::vector<float> WoodBlock(const NoteSound& note, int sampleRate) {
     SineOscillator high(2280.0, sampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        out[i] = static_cast<float>(note.velocity * (Decay(t, 0.022) * low.Next() + 0.3 * Decay(t, 0.01) * high.Next()));
+        out[i] =
+            static_cast<float>(note.velocity * (Decay(t, 0.022) * low.Next() + 0.3 * Decay(t, 0.01) * high.Next()));
     }
     return out;
 }
@@ -66,13 +68,13 @@ std::vector<float> WoodBlock(const NoteSound& note, int sampleRate) {
 
 std::vector<float> RenderDrum(Instrument instrument, const NoteSound& note, int sampleRate) {
     switch (instrument) {
-    case Instrument::Kick: return Kick(note, sampleRate);
-    case Instrument::Snare: return Snare(note, sampleRate);
-    case Instrument::HiHat:
-        return FilteredNoise(note, sampleRate, Biquad::HighPass(sampleRate, 7500.0), 0.022, 0.0, 0.12);
-    case Instrument::Shaker:
-        return FilteredNoise(note, sampleRate, Biquad::BandPass(sampleRate, 5500.0, 0.9), 0.035, 0.012, 0.15);
-    default: return WoodBlock(note, sampleRate);
+        case Instrument::Kick: return Kick(note, sampleRate);
+        case Instrument::Snare: return Snare(note, sampleRate);
+        case Instrument::HiHat:
+            return FilteredNoise(note, sampleRate, Biquad::HighPass(sampleRate, 7500.0), 0.022, 0.0, 0.12);
+        case Instrument::Shaker:
+            return FilteredNoise(note, sampleRate, Biquad::BandPass(sampleRate, 5500.0, 0.9), 0.035, 0.012, 0.15);
+        default: return WoodBlock(note, sampleRate);
     }
 }
 

@@ -57,7 +57,8 @@ std::vector<float> RenderPad(const NoteSound& note, int sampleRate) {
         }
     }
     for (std::size_t i = 0; i < frames; ++i) {
-        out[i] *= static_cast<float>(note.velocity * kPadEnvelope.LevelAt(static_cast<double>(i) / sampleRate, note.seconds));
+        out[i] *=
+            static_cast<float>(note.velocity * kPadEnvelope.LevelAt(static_cast<double>(i) / sampleRate, note.seconds));
     }
     return out;
 }

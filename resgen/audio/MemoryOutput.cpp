@@ -17,9 +17,9 @@ constexpr int kBufferSize = 32 * 1024;
 
 MemoryOutput::MemoryOutput() {
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-    context_ = buffer ? avio_alloc_context(buffer, kBufferSize, 1, this, nullptr, &MemoryOutput::Write,
-                                           &MemoryOutput::Seek)
-                      : nullptr;
+    context_ =
+        buffer ? avio_alloc_context(buffer, kBufferSize, 1, this, nullptr, &MemoryOutput::Write, &MemoryOutput::Seek)
+               : nullptr;
     if (context_ == nullptr) {
         av_free(buffer);
         throw std::bad_alloc();
@@ -52,11 +52,11 @@ std::int64_t MemoryOutput::Seek(void* opaque, std::int64_t offset, int whence) {
     auto* output = static_cast<MemoryOutput*>(opaque);
     const auto size = static_cast<std::int64_t>(output->bytes_.size());
     switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE: return size;
-    case SEEK_SET: break;
-    case SEEK_CUR: offset += static_cast<std::int64_t>(output->position_); break;
-    case SEEK_END: offset += size; break;
-    default: return AVERROR(EINVAL);
+        case AVSEEK_SIZE: return size;
+        case SEEK_SET: break;
+        case SEEK_CUR: offset += static_cast<std::int64_t>(output->position_); break;
+        case SEEK_END: offset += size; break;
+        default: return AVERROR(EINVAL);
     }
     if (offset < 0) {
         return AVERROR(EINVAL);

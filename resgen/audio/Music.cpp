@@ -1,9 +1,9 @@
+#include "moviekit/Scramble.h"
 #include "resgen/Generator.h"
 #include "resgen/audio/MovieEncoder.h"
 #include "resgen/audio/OutputFile.h"
 #include "resgen/audio/Synthesizer.h"
 #include "resgen/audio/tunes/Tunes.h"
-#include "moviekit/Scramble.h"
 
 extern "C" {
 #include <libavutil/log.h>

@@ -108,7 +108,7 @@ void CheckBarLength(double beats, int beatsPerBar, std::string_view bar) {
 
 std::vector<int> IntervalsOf(std::string_view quality, std::string_view token) {
     static const std::map<std::string_view, std::vector<int>> kQualities = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},      {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
         {"m7", {0, 3, 7, 10}}, {"sus4", {0, 5, 7}}, {"6", {0, 4, 7, 9}}};
     const auto found = kQualities.find(quality);
     if (found == kQualities.end()) {

@@ -10,9 +10,7 @@ struct Pcm {
     int channels = 1;
     std::vector<float> samples;  // interleaved when there are several channels
 
-    std::size_t Frames() const {
-        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
-    }
+    std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
     double Seconds() const { return static_cast<double>(Frames()) / sampleRate; }
 };
 

@@ -10,7 +10,7 @@ namespace resgen {
 namespace {
 
 struct Partial {
-    double ratio;         // to the fundamental
+    double ratio;  // to the fundamental
     double amplitude;
     double decaySeconds;  // time to fall to 1/e, at middle C
 };
@@ -26,8 +26,7 @@ struct StruckVoice {
 std::vector<Partial> StringPartials(int count, double decaySeconds, double brightness) {
     std::vector<Partial> partials;
     for (int n = 1; n <= count; ++n) {
-        partials.push_back({static_cast<double>(n), std::pow(brightness, n - 1) / n,
-                            decaySeconds / std::pow(n, 0.8)});
+        partials.push_back({static_cast<double>(n), std::pow(brightness, n - 1) / n, decaySeconds / std::pow(n, 0.8)});
     }
     return partials;
 }
@@ -42,18 +41,18 @@ const StruckVoice& VoiceOf(Instrument instrument) {
     static const StruckVoice harp{StringPartials(6, 0.8, 0.6), 0.003, 0.9, 0.015};
     static const StruckVoice bass{StringPartials(5, 0.9, 0.7), 0.004, 0.07, 0.02};
     switch (instrument) {
-    case Instrument::Marimba: return marimba;
-    case Instrument::MusicBox: return musicBox;
-    case Instrument::Glockenspiel: return glockenspiel;
-    case Instrument::Ukulele: return ukulele;
-    case Instrument::Harp: return harp;
-    default: return bass;
+        case Instrument::Marimba: return marimba;
+        case Instrument::MusicBox: return musicBox;
+        case Instrument::Glockenspiel: return glockenspiel;
+        case Instrument::Ukulele: return ukulele;
+        case Instrument::Harp: return harp;
+        default: return bass;
     }
 }
 
 constexpr double kMiddleC = 261.63;
 constexpr double kSilentAfterDecays = 7.0;  // e^-7 is about -60 dB
-constexpr double kInaudible = 1e-3;          // -60 dB: a partial this quiet is not worth computing
+constexpr double kInaudible = 1e-3;         // -60 dB: a partial this quiet is not worth computing
 
 // Higher notes ring shorter, as on a real bar or string.
 double PitchDecay(double frequency) { return std::clamp(std::pow(kMiddleC / frequency, 0.35), 0.4, 1.6); }

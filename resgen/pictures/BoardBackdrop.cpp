@@ -34,8 +34,8 @@ void PaintCountPlate(QPainter& painter, const QRect& label, const QString& capti
     const QRectF plate = QRectF(label).adjusted(-6, -6, 6, 6);
     FillRoundedRect(painter, plate.translated(0, 4), 8, QColor(0, 0, 0, 60));
     FillRoundedRect(painter, plate, 8, palette::NightPanel(), palette::Gold(), 4);
-    DrawLettering(painter, QPointF(plate.center().x(), plate.top() - 26), caption, {38, plate.width() + 10, 4, 1.5,
-                                                                                    firstColour});
+    DrawLettering(painter, QPointF(plate.center().x(), plate.top() - 26), caption,
+                  {38, plate.width() + 10, 4, 1.5, firstColour});
 }
 
 void PaintTable(QPainter& painter) {

@@ -16,8 +16,7 @@ void PaintFullBack(QPainter& painter, CardSet set) {
 void PaintSetButton(QPainter& painter, CardSet set, ButtonState state) {
     const QRectF content = PaintButtonBase(painter, state);
     PaintCardBack(painter, content, set);
-    if (state == ButtonState::Chosen)
-        PaintChosenShine(painter, content);
+    if (state == ButtonState::Chosen) PaintChosenShine(painter, content);
 }
 
 }  // namespace

@@ -8,14 +8,14 @@ namespace resgen::pictures {
 
 const std::array<CardSetStyle, 4>& CardSetStyles() {
     static const std::array<CardSetStyle, 4> styles{{
-        {CardSet::Numbers, "pNumberBack", "pNumberBack2", "pNumberBack2depress",
-         QColor(0x1E, 0x7B, 0xE0), QColor(0x64, 0xB5, 0xF6), QColor(0xEA, 0xF4, 0xFF), BackPattern::Dots},
-        {CardSet::Alphabet, "pAlphabetBack", "pAlphabetBack2", "pAlphabetBack2depress",
-         QColor(0xE5, 0x39, 0x35), QColor(0xFF, 0x8A, 0x80), QColor(0xFF, 0xF0, 0xEE), BackPattern::Stars},
-        {CardSet::Animals, "pAnimalsBack", "pAnimalsBack2", "pAnimalsBack2depress",
-         QColor(0x2E, 0x9E, 0x3E), QColor(0x81, 0xC7, 0x84), QColor(0xEE, 0xF9, 0xEA), BackPattern::Paws},
-        {CardSet::Things, "pThingsBack", "pThingsBack2", "pThingsBack2depress",
-         QColor(0x8E, 0x3C, 0xC8), QColor(0xC5, 0x8B, 0xF0), QColor(0xF7, 0xF0, 0xFF), BackPattern::Flowers},
+        {CardSet::Numbers, "pNumberBack", "pNumberBack2", "pNumberBack2depress", QColor(0x1E, 0x7B, 0xE0),
+         QColor(0x64, 0xB5, 0xF6), QColor(0xEA, 0xF4, 0xFF), BackPattern::Dots},
+        {CardSet::Alphabet, "pAlphabetBack", "pAlphabetBack2", "pAlphabetBack2depress", QColor(0xE5, 0x39, 0x35),
+         QColor(0xFF, 0x8A, 0x80), QColor(0xFF, 0xF0, 0xEE), BackPattern::Stars},
+        {CardSet::Animals, "pAnimalsBack", "pAnimalsBack2", "pAnimalsBack2depress", QColor(0x2E, 0x9E, 0x3E),
+         QColor(0x81, 0xC7, 0x84), QColor(0xEE, 0xF9, 0xEA), BackPattern::Paws},
+        {CardSet::Things, "pThingsBack", "pThingsBack2", "pThingsBack2depress", QColor(0x8E, 0x3C, 0xC8),
+         QColor(0xC5, 0x8B, 0xF0), QColor(0xF7, 0xF0, 0xFF), BackPattern::Flowers},
     }};
     return styles;
 }
@@ -35,8 +35,7 @@ QPainterPath PawPath(const QPointF& centre, qreal size) {
     paw.setFillRule(Qt::WindingFill);
     paw.addEllipse(centre + QPointF(0, size * 0.25), size * 0.42, size * 0.34);
     const QPointF toes[] = {{-0.45, -0.2}, {-0.16, -0.45}, {0.16, -0.45}, {0.45, -0.2}};
-    for (const QPointF& toe : toes)
-        paw.addEllipse(centre + toe * size, size * 0.15, size * 0.19);
+    for (const QPointF& toe : toes) paw.addEllipse(centre + toe * size, size * 0.15, size * 0.19);
     return paw;
 }
 

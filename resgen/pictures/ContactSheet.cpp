@@ -78,21 +78,18 @@ std::vector<PlacedGroup> CollectGroups(const QDir& folder) {
     std::set<QString> shown;
     for (const SheetGroup& group : kGroups) {
         pictures::PainterList list;
-        for (AddGroup add : group.adders)
-            add(list);
+        for (AddGroup add : group.adders) add(list);
         PlacedGroup placed{QString::fromUtf8(group.heading), {}};
         for (const pictures::Painter& painter : list) {
             const std::optional<pictures::Picture> picture = pictures::Catalogued(painter);
-            if (!picture)
-                continue;  // the folder's own file, if any, shows in the last group
+            if (!picture) continue;  // the folder's own file, if any, shows in the last group
             placed.cells.push_back(MakeCell(folder, picture->fileName, picture->size));
             shown.insert(picture->fileName);
         }
         groups.push_back(std::move(placed));
     }
     for (const QString& fileName : folder.entryList({"*.bmp", "*.BMP"}, QDir::Files, QDir::Name)) {
-        if (!shown.contains(fileName))
-            groups.back().cells.push_back(MakeCell(folder, fileName, QSize(124, 124)));
+        if (!shown.contains(fileName)) groups.back().cells.push_back(MakeCell(folder, fileName, QSize(124, 124)));
     }
     return groups;
 }
@@ -155,8 +152,7 @@ bool WriteContactSheet(const std::filesystem::path& resourcesFolder, const std::
     painter.setRenderHint(QPainter::TextAntialiasing);
     LayOut(groups, &painter);
     painter.end();
-    if (sheet.save(QString::fromStdString(sheetFile.string()), "PNG"))
-        return true;
+    if (sheet.save(QString::fromStdString(sheetFile.string()), "PNG")) return true;
     std::fprintf(stderr, "contact-sheet: cannot write %s\n", sheetFile.c_str());
     return false;
 }

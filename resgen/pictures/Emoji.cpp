@@ -16,8 +16,7 @@ QRect InkBounds(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) < 8)
-                continue;
+            if (qAlpha(line[x]) < 8) continue;
             left = qMin(left, x);
             right = qMax(right, x);
             top = qMin(top, y);
@@ -43,8 +42,7 @@ QImage RenderGlyph(const QString& emoji) {
 bool DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
     const QImage glyph = RenderGlyph(emoji);
     const QRect ink = InkBounds(glyph);
-    if (ink.isEmpty())
-        return false;
+    if (ink.isEmpty()) return false;
     const qreal scale = qMin(box.width() / ink.width(), box.height() / ink.height());
     const QSizeF fitted(ink.width() * scale, ink.height() * scale);
     const QRectF target(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
@@ -56,8 +54,7 @@ bool DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
 }
 
 void DrawEmojis(QPainter& painter, std::initializer_list<PlacedEmoji> scene) {
-    for (const PlacedEmoji& placed : scene)
-        DrawEmoji(painter, placed.box, QString::fromUtf8(placed.emoji));
+    for (const PlacedEmoji& placed : scene) DrawEmoji(painter, placed.box, QString::fromUtf8(placed.emoji));
 }
 
 }  // namespace resgen::pictures

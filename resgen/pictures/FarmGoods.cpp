@@ -27,8 +27,7 @@ void DrawHaybale(QPainter& painter) {
             StrokeLine(painter, QPointF(x, y), QPointF(x + 10, y + 0.8), strawDark, 1.6);
     }
     painter.restore();
-    for (qreal x : {56.0, 74.0})
-        StrokeLine(painter, QPointF(x, 25), QPointF(x, 87), QColor(0xC0, 0x39, 0x2B), 2.2);
+    for (qreal x : {56.0, 74.0}) StrokeLine(painter, QPointF(x, 25), QPointF(x, 87), QColor(0xC0, 0x39, 0x2B), 2.2);
     // the end of the roll, with its spiral of straw
     FillEllipse(painter, QPointF(34, 56), 26, 32, strawLight, line, 2.4);
     QPainterPath spiral;
@@ -39,8 +38,10 @@ void DrawHaybale(QPainter& painter) {
         spiral.lineTo(34 + reach * 0.81 * qCos(turn), 56 + reach * qSin(turn));
     }
     StrokePath(painter, spiral, strawDark, 1.8);
-    for (const auto& [root, tip] : {std::pair{QPointF(12, 40), QPointF(6, 36)}, {QPointF(10, 66), QPointF(3, 68)},
-                                    {QPointF(22, 84), QPointF(18, 91)}, {QPointF(48, 28), QPointF(52, 19)},
+    for (const auto& [root, tip] : {std::pair{QPointF(12, 40), QPointF(6, 36)},
+                                    {QPointF(10, 66), QPointF(3, 68)},
+                                    {QPointF(22, 84), QPointF(18, 91)},
+                                    {QPointF(48, 28), QPointF(52, 19)},
                                     {QPointF(90, 80), QPointF(96, 86)}})
         StrokeLine(painter, root, tip, line, 1.6);
 }
@@ -81,8 +82,8 @@ void DrawSackOfGrain(QPainter& painter) {
     FillPath(painter, body, cloth, outline, 3);
     // folds running down from the gathered neck
     for (const auto& [from, via, to] : {std::tuple{QPointF(42, 42), QPointF(30, 56), QPointF(26, 72)},
-                                         {QPointF(58, 42), QPointF(70, 56), QPointF(74, 70)},
-                                         {QPointF(50, 43), QPointF(48, 56), QPointF(50, 64)}}) {
+                                        {QPointF(58, 42), QPointF(70, 56), QPointF(74, 70)},
+                                        {QPointF(50, 43), QPointF(48, 56), QPointF(50, 64)}}) {
         QPainterPath fold;
         fold.moveTo(from);
         fold.quadTo(via, to);

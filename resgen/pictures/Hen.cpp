@@ -111,7 +111,8 @@ void PaintFace(QPainter& painter, const HenPose& pose, qreal lineScale) {
     painter.save();
     painter.setTransform(HeadTransform(pose), true);
     for (int bump = 0; bump < 3; ++bump)
-        FillEllipse(painter, QPointF(-6 + bump * 10, -30 + (bump == 1 ? -4 : 0)), 7, 9, kComb, kCombDark, 1.8 * lineScale);
+        FillEllipse(painter, QPointF(-6 + bump * 10, -30 + (bump == 1 ? -4 : 0)), 7, 9, kComb, kCombDark,
+                    1.8 * lineScale);
     FillEllipse(painter, QPointF(6, -6), 24, 23, kFeather);  // covers the roots of the comb
     PaintBeak(painter, pose.beakOpen, lineScale);
     FillEllipse(painter, QPointF(26, 16), 5.5, 8.5, kComb, kCombDark, 1.6 * lineScale);

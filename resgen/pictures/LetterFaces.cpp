@@ -29,12 +29,10 @@ QPainterPath TailedSmallL(qreal pixelSize) {
 }  // namespace
 
 QPainterPath LetterPath(QChar letter, qreal pixelSize) {
-    if (letter == QChar('l'))
-        return TailedSmallL(pixelSize);
+    if (letter == QChar('l')) return TailedSmallL(pixelSize);
     QFont font = BoldFont(pixelSize);
     // The monospaced face draws I with slab serifs.
-    if (letter == QChar('I'))
-        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    if (letter == QChar('I')) font.setFamily(QStringLiteral("DejaVu Sans Mono"));
     QPainterPath path;
     path.addText(0, 0, font, QString(letter));
     return path;

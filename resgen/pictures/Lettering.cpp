@@ -38,8 +38,7 @@ void DrawLettering(QPainter& painter, const QPointF& centre, const QString& text
     painter.setPen(Qt::NoPen);
     int colour = style.firstColour;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isSpace())
-            continue;
+        if (text[i].isSpace()) continue;
         const QColor fill = palette::Bright(colour++);
         painter.setBrush(fill);
         painter.drawPath(place.map(letters[static_cast<std::size_t>(i)]));

@@ -8,10 +8,10 @@ namespace resgen::pictures {
 
 struct LetteringStyle {
     qreal pixelSize;
-    qreal maxWidth;      // the text is shrunk to fit
-    qreal rim;           // white rim width
-    qreal bounce;        // letters alternate up and down by this many pixels
-    int firstColour = 0; // start of the colour cycle
+    qreal maxWidth;       // the text is shrunk to fit
+    qreal rim;            // white rim width
+    qreal bounce;         // letters alternate up and down by this many pixels
+    int firstColour = 0;  // start of the colour cycle
 };
 
 void DrawLettering(QPainter& painter, const QPointF& centre, const QString& text, const LetteringStyle& style);

@@ -20,8 +20,7 @@ void DrawCrow(QPainter& painter, const QPointF& at, qreal size) {
     FillEllipse(painter, QPointF(36, -20), 7, 7, Qt::white);
     FillEllipse(painter, QPointF(38, -20), 3.5, 3.5, feathers);
     FillEllipse(painter, QPointF(-4, 12), 20, 12, QColor(0x45, 0x5A, 0x64));
-    for (qreal x : {-6.0, 10.0})
-        StrokeLine(painter, QPointF(x, 38), QPointF(x, 50), beak, 5);
+    for (qreal x : {-6.0, 10.0}) StrokeLine(painter, QPointF(x, 38), QPointF(x, 50), beak, 5);
     painter.restore();
 }
 

@@ -24,8 +24,8 @@ void PaintTenFrame(QPainter& painter, int count, const QColor& counter) {
 void PaintNumberFace(QPainter& painter, int number) {
     PaintFaceCard(painter, CardSet::Numbers);
     const QColor colour = palette::Bright(number);
-    DrawCentredText(painter, QRectF(8, 6, 108, 72), QString::number(number), 64, colour,
-                    Mix(colour, Qt::black, 0.35), 2);
+    DrawCentredText(painter, QRectF(8, 6, 108, 72), QString::number(number), 64, colour, Mix(colour, Qt::black, 0.35),
+                    2);
     PaintTenFrame(painter, number, colour);
 }
 

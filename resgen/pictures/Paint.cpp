@@ -12,8 +12,8 @@ QFont BoldFont(qreal pixelSize) {
     return font;
 }
 
-void DrawCentredText(QPainter& painter, const QRectF& box, const QString& text, qreal pixelSize,
-                     const QColor& fill, const QColor& outline, qreal outlineWidth) {
+void DrawCentredText(QPainter& painter, const QRectF& box, const QString& text, qreal pixelSize, const QColor& fill,
+                     const QColor& outline, qreal outlineWidth) {
     QPainterPath path;
     path.addText(0, 0, BoldFont(pixelSize), text);
     const QRectF bounds = path.boundingRect();
@@ -38,8 +38,8 @@ static void SetFillAndBorder(QPainter& painter, const QColor& fill, const QColor
         painter.setPen(Qt::NoPen);
 }
 
-void FillRoundedRect(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
-                     const QColor& border, qreal borderWidth) {
+void FillRoundedRect(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill, const QColor& border,
+                     qreal borderWidth) {
     painter.save();
     SetFillAndBorder(painter, fill, border, borderWidth);
     painter.drawRoundedRect(rect, radius, radius);
@@ -54,8 +54,8 @@ void FillPath(QPainter& painter, const QPainterPath& path, const QColor& fill, c
     painter.restore();
 }
 
-void FillEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, const QColor& fill,
-                 const QColor& border, qreal borderWidth) {
+void FillEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, const QColor& fill, const QColor& border,
+                 qreal borderWidth) {
     painter.save();
     SetFillAndBorder(painter, fill, border, borderWidth);
     painter.drawEllipse(centre, rx, ry);

@@ -13,14 +13,14 @@ namespace resgen::pictures {
 QFont BoldFont(qreal pixelSize);
 
 // Text as a filled path centred in box; the outline is drawn under the fill so letters keep their weight.
-void DrawCentredText(QPainter& painter, const QRectF& box, const QString& text, qreal pixelSize,
-                     const QColor& fill, const QColor& outline = QColor(), qreal outlineWidth = 0);
+void DrawCentredText(QPainter& painter, const QRectF& box, const QString& text, qreal pixelSize, const QColor& fill,
+                     const QColor& outline = QColor(), qreal outlineWidth = 0);
 
 void FillRoundedRect(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
                      const QColor& border = QColor(), qreal borderWidth = 0);
 
-void FillPath(QPainter& painter, const QPainterPath& path, const QColor& fill,
-              const QColor& border = QColor(), qreal borderWidth = 0);
+void FillPath(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& border = QColor(),
+              qreal borderWidth = 0);
 
 void FillEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, const QColor& fill,
                  const QColor& border = QColor(), qreal borderWidth = 0);

@@ -4,11 +4,11 @@
 
 namespace resgen::pictures::palette {
 
-inline QColor Felt() { return QColor(0x23, 0x5E, 0x57); }        // the calm card table of the board
+inline QColor Felt() { return QColor(0x23, 0x5E, 0x57); }  // the calm card table of the board
 inline QColor FeltEdge() { return QColor(0x3C, 0x86, 0x78); }
 inline QColor NightPanel() { return QColor(0x1A, 0x23, 0x4A); }  // behind yellow labels
 inline QColor NightPanelEdge() { return QColor(0x3D, 0x4C, 0x8F); }
-inline QColor Ink() { return QColor(0x3A, 0x2A, 0x22); }         // outlines of hand-drawn art
+inline QColor Ink() { return QColor(0x3A, 0x2A, 0x22); }  // outlines of hand-drawn art
 inline QColor Grass() { return QColor(0x6B, 0xBF, 0x4E); }
 inline QColor GrassDark() { return QColor(0x4E, 0x9A, 0x3A); }
 inline QColor Gold() { return QColor(0xFF, 0xD5, 0x4F); }

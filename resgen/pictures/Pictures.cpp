@@ -30,8 +30,7 @@ QImage PaintPicture(const pictures::Picture& picture, QImage::Format format = QI
 }
 
 bool WriteImage(const QImage& image, const std::filesystem::path& file, const char* format) {
-    if (image.save(QString::fromStdString(file.string()), format))
-        return true;
+    if (image.save(QString::fromStdString(file.string()), format)) return true;
     std::fprintf(stderr, "resgen: cannot write %s\n", file.c_str());
     return false;
 }
@@ -56,13 +55,10 @@ bool WriteAppIcons(const std::filesystem::path& folder) {
 std::optional<pictures::PictureList> CataloguedPictures() {
     const pictures::PainterList painters = pictures::AllPainters();
     const std::vector<std::string> mismatches = pictures::CatalogueMismatches(painters);
-    for (const std::string& mismatch : mismatches)
-        std::fprintf(stderr, "resgen: %s\n", mismatch.c_str());
-    if (!mismatches.empty())
-        return std::nullopt;
+    for (const std::string& mismatch : mismatches) std::fprintf(stderr, "resgen: %s\n", mismatch.c_str());
+    if (!mismatches.empty()) return std::nullopt;
     pictures::PictureList pictures;
-    for (const pictures::Painter& painter : painters)
-        pictures.push_back(*pictures::Catalogued(painter));
+    for (const pictures::Painter& painter : painters) pictures.push_back(*pictures::Catalogued(painter));
     return pictures;
 }
 
@@ -70,21 +66,18 @@ std::optional<pictures::PictureList> CataloguedPictures() {
 
 bool WritePictures(const std::filesystem::path& folder) {
     const std::optional<pictures::PictureList> catalogued = CataloguedPictures();
-    if (!catalogued)
-        return false;
+    if (!catalogued) return false;
     const pictures::PictureList& all = *catalogued;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
     const auto work = [&] {
         for (std::size_t index = next++; index < all.size(); index = next++) {
-            if (!WritePicture(all[index], folder))
-                allWritten = false;
+            if (!WritePicture(all[index], folder)) allWritten = false;
         }
     };
     const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
     std::vector<std::jthread> threads;
-    for (unsigned i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
+    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     threads.clear();
     return WriteAppIcons(folder) && allWritten;

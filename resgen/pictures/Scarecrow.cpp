@@ -23,10 +23,8 @@ void CheckedShirt(QPainter& painter, const QPainterPath& shirt) {
     painter.save();
     painter.setClipPath(shirt);
     const QColor stripe(0xB7, 0x1C, 0x1C);
-    for (qreal x = 0; x < 100; x += 8)
-        painter.fillRect(QRectF(x, 0, 3, 100), stripe);
-    for (qreal y = 0; y < 100; y += 8)
-        painter.fillRect(QRectF(0, y, 100, 3), stripe);
+    for (qreal x = 0; x < 100; x += 8) painter.fillRect(QRectF(x, 0, 3, 100), stripe);
+    for (qreal y = 0; y < 100; y += 8) painter.fillRect(QRectF(0, y, 100, 3), stripe);
     painter.restore();
     FillPath(painter, shirt, QColor(), QColor(0x7F, 0x10, 0x10), 2);
 }

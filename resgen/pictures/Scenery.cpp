@@ -33,8 +33,8 @@ void PaintSun(QPainter& painter, const QPointF& centre, qreal radius) {
     painter.translate(centre);
     for (int ray = 0; ray < 12; ++ray) {
         painter.rotate(30);
-        const QPainterPath spike = PolygonPath({{-radius * 0.2, -radius * 1.1}, {0, -radius * 1.55},
-                                                {radius * 0.2, -radius * 1.1}});
+        const QPainterPath spike =
+            PolygonPath({{-radius * 0.2, -radius * 1.1}, {0, -radius * 1.55}, {radius * 0.2, -radius * 1.1}});
         FillPath(painter, spike, QColor(0xFF, 0xB3, 0x00));
     }
     painter.restore();
@@ -47,8 +47,7 @@ void PaintSunnySky(QPainter& painter, const QRectF& area, const QPointF& sunCent
                    std::initializer_list<Cloud> clouds) {
     PaintSky(painter, area);
     PaintSun(painter, sunCentre, sunRadius);
-    for (const Cloud& cloud : clouds)
-        PaintCloud(painter, cloud.centre, cloud.size);
+    for (const Cloud& cloud : clouds) PaintCloud(painter, cloud.centre, cloud.size);
 }
 
 void PaintHill(QPainter& painter, const QRectF& area, qreal leftTop, qreal crestTop, qreal rightTop,

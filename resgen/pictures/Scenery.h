@@ -14,7 +14,8 @@ struct Cloud {
 void PaintSunnySky(QPainter& painter, const QRectF& area, const QPointF& sunCentre, qreal sunRadius,
                    std::initializer_list<Cloud> clouds);
 // A rolling hill whose top runs through the given heights from left to right of area.
-void PaintHill(QPainter& painter, const QRectF& area, qreal leftTop, qreal crestTop, qreal rightTop, const QColor& colour);
+void PaintHill(QPainter& painter, const QRectF& area, qreal leftTop, qreal crestTop, qreal rightTop,
+               const QColor& colour);
 void PaintFlower(QPainter& painter, const QPointF& centre, qreal size, int colourIndex);
 // Flowers left to right, every one a step further down until the stagger starts again.
 struct FlowerRow {

@@ -1,8 +1,8 @@
 // The game clock: a stopwatch whose middle is a plain dark display for the clock label.
+#include "resgen/pictures/Stopwatch.h"
 #include "resgen/pictures/Backdrops.h"
 #include "resgen/pictures/Paint.h"
 #include "resgen/pictures/Palette.h"
-#include "resgen/pictures/Stopwatch.h"
 
 #include <QtMath>
 
@@ -13,7 +13,8 @@ namespace {
 const QColor kCase(0xE5, 0x39, 0x35), kCaseDark(0x8E, 0x1B, 0x18);
 
 void PaintCrown(QPainter& painter, const QPointF& centre) {
-    FillRoundedRect(painter, QRectF(centre.x() - 9, 22, 18, 30), 4, QColor(0xB0, 0xBE, 0xC5), QColor(0x54, 0x6E, 0x7A), 2);
+    FillRoundedRect(painter, QRectF(centre.x() - 9, 22, 18, 30), 4, QColor(0xB0, 0xBE, 0xC5), QColor(0x54, 0x6E, 0x7A),
+                    2);
     FillRoundedRect(painter, QRectF(centre.x() - 22, 6, 44, 20), 8, kCase, kCaseDark, 3);
     for (int side : {-1, 1}) {
         painter.save();
@@ -46,8 +47,8 @@ void PaintStopwatch(QPainter& painter, const QSize& size) {
     const QPointF centre(size.width() / 2.0, 142);
     PaintCrown(painter, centre);
     PaintDial(painter, centre, 80);
-    const QRectF display = QRectF(board::kClockLabel.translated(-board::kTimerArt.topLeft())).intersected(
-        QRectF(0, 0, size.width(), size.height()));
+    const QRectF display = QRectF(board::kClockLabel.translated(-board::kTimerArt.topLeft()))
+                               .intersected(QRectF(0, 0, size.width(), size.height()));
     // a band across the whole watch: the label reaches the picture's right edge, so the band has no side edges
     const QRectF band(-10, display.top() - 6, size.width() + 20, display.height() + 12);
     FillRoundedRect(painter, band, 0, palette::NightPanel(), palette::Gold(), 3);

@@ -48,18 +48,18 @@ void PaintTitleButton(QPainter& painter, const TitleButton& button, ButtonState 
             FillPath(painter, StarPath(centre, h * 0.17, h * 0.075), palette::Gold(), edge, 1.5);
         }
     }
-    if (state == ButtonState::Chosen)
-        PaintChosenShine(painter, content);
+    if (state == ButtonState::Chosen) PaintChosenShine(painter, content);
 }
 
 }  // namespace
 
 void AddTitleButtons(PainterList& painters) {
     for (const TitleButton& button : kTitleButtons) {
-        for (const auto& [name, state] : {std::pair{button.normalName, ButtonState::Raised},
-                                          std::pair{button.chosenName, ButtonState::Chosen}}) {
-            painters.push_back(
-                {name, [&button, state](QPainter& painter, const QSize&) { PaintTitleButton(painter, button, state); }});
+        for (const auto& [name, state] :
+             {std::pair{button.normalName, ButtonState::Raised}, std::pair{button.chosenName, ButtonState::Chosen}}) {
+            painters.push_back({name, [&button, state](QPainter& painter, const QSize&) {
+                                    PaintTitleButton(painter, button, state);
+                                }});
         }
     }
 }

@@ -97,8 +97,8 @@ struct SystemCheckCase {
 };
 
 TEST_F(StartupTest, TheSystemCheckPassesFromVersion0x1070AndWhenTheQueryFails) {
-    for (const SystemCheckCase& c : {SystemCheckCase{0x1070, false}, SystemCheckCase{0x106F, true},
-                                     SystemCheckCase{std::nullopt, false}}) {
+    for (const SystemCheckCase& c :
+         {SystemCheckCase{0x1070, false}, SystemCheckCase{0x106F, true}, SystemCheckCase{std::nullopt, false}}) {
         SCOPED_TRACE(c.version ? *c.version : -1);
         messages_.clear();
         fw::seams::SetSystemVersion(c.version);

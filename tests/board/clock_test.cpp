@@ -15,10 +15,10 @@ TEST_F(BoardTest, TheClockShowsTheTicksCountedSinceTheBoardOpened) {
     EXPECT_EQ(board.stTime().Text(), "0:00");
     EXPECT_EQ(board.stTime().TextSize(), 50);
     // Cumulative: each row goes on from the one before on the same board.
-    const ClockCase cases[] = {{1, "0:01", 50},        {59, "0:59", 50},      {60, "1:00", 50},
-                               {599, "9:59", 50},      {600, "10:00", 36},    {3599, "59:59", 36},
-                               {3600, "1:00:00", 24},  {3661, "1:01:01", 24}, {36000, "10:00:00", 24},
-                               {86399, "23:59:59", 24}, {86400, "0:00", 50},  {86401, "0:01", 50}};
+    const ClockCase cases[] = {{1, "0:01", 50},         {59, "0:59", 50},      {60, "1:00", 50},
+                               {599, "9:59", 50},       {600, "10:00", 36},    {3599, "59:59", 36},
+                               {3600, "1:00:00", 24},   {3661, "1:01:01", 24}, {36000, "10:00:00", 24},
+                               {86399, "23:59:59", 24}, {86400, "0:00", 50},   {86401, "0:01", 50}};
     int ticked = 0;
     for (const ClockCase& c : cases) {
         Tick(c.ticks - ticked);

@@ -2,8 +2,8 @@
 // data cut short, a picture in another format under a .bmp name, a folder name that is not UTF-8.
 // Each gives the empty result at once, with one warning, and a broken picture is not read again
 // while it stays as it is.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

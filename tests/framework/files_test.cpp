@@ -23,8 +23,8 @@
 
 #include "framework/Files.h"
 #include "framework/Seams.h"
-#include "support/child_process.h"
 #include "framework/Warning.h"
+#include "support/child_process.h"
 #include "support/environment.h"
 #include "support/lines.h"
 

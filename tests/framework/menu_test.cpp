@@ -71,7 +71,8 @@ public:
         this->ApplyDesign({.title = Self::kName, .size = {200, 100}, .visible = false});
     }
     void Event_Close() override {
-        menuLog.push_back(std::string(Self::kName) + (fw::QuitRequested() ? " Close after the quit request" : " Close"));
+        menuLog.push_back(std::string(Self::kName) +
+                          (fw::QuitRequested() ? " Close after the quit request" : " Close"));
     }
     void Event_EnableMenuItems() override {
         menuLog.push_back(std::string(Self::kName) + " EnableMenuItems");
@@ -151,7 +152,8 @@ TEST_F(MenuTest, EveryWindowShowsTheSameMenus) {
         EXPECT_EQ(menuBar->actions(), shared);
     }
     const QList<QAction*> fileActions = fw::MenuOf(*Bar().Child("FileMenu"))->actions();
-    EXPECT_EQ(fileActions, (QList<QAction*>{fw::ActionOf(ItemNamed("FileNewGame")), fw::ActionOf(ItemNamed("FileQuit"))}));
+    EXPECT_EQ(fileActions,
+              (QList<QAction*>{fw::ActionOf(ItemNamed("FileNewGame")), fw::ActionOf(ItemNamed("FileQuit"))}));
 }
 
 TEST_F(MenuTest, AnItemIsEnabledAndRoutedToTheFrontWindowElseTheApplication) {

@@ -14,10 +14,10 @@
 #include "framework/Application.h"
 #include "framework/Canvas.h"
 #include "framework/Runtime.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Seams.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "framework/RuntimeInternal.h"
 #include "framework_fixture.h"
 #include "support/child_process.h"
 #include "support/environment.h"
@@ -172,7 +172,11 @@ TEST_F(RuntimeTest, AnExceptionEscapingAHandlerEndsTheRunWithCodeOne) {
     };
     const Case cases[] = {
         {"mouse up", [] { ui::Click(wStart::Instance()._ControlByName<fw::Canvas>("cvTarget")); }, "card lost"},
-        {"timer action", [] { wStart::Instance()._ControlByName<fw::Timer>("tmrTick").SetMode(1); fw::seams::AdvanceClock(1000); },
+        {"timer action",
+         [] {
+             wStart::Instance()._ControlByName<fw::Timer>("tmrTick").SetMode(1);
+             fw::seams::AdvanceClock(1000);
+         },
          "card lost"},
         {"unknown exception", [] { ui::Click(wStart::Instance()._ControlByName<fw::Canvas>("cvTarget")); }, nullptr},
     };

@@ -1,5 +1,5 @@
-#include "framework/AudioDevice.h"
 #include "framework/Sound.h"
+#include "framework/AudioDevice.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/mix_capture.h"
@@ -21,7 +21,9 @@ class SoundTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
 
-    std::string PathOf(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string PathOf(const std::string& name) const {
+        return folder_.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     fw::Sound Tone(int durationMs, int sampleRate = 44100, int channels = 2) const {
         const std::string path = PathOf("tone" + std::to_string(durationMs) + "_" + std::to_string(sampleRate) + "_" +

@@ -17,7 +17,8 @@ namespace {
 
 int SpokenMs(const std::string& text) {
     const fw::speech::Pcm pcm = fw::speech::Synthesise(text);
-    return pcm.sampleRate == 0 ? 0 : static_cast<int>(pcm.samples.size() * 1000 / static_cast<std::size_t>(pcm.sampleRate));
+    return pcm.sampleRate == 0 ? 0
+                               : static_cast<int>(pcm.samples.size() * 1000 / static_cast<std::size_t>(pcm.sampleRate));
 }
 
 // The median pitch of the voiced 40 ms frames, each frame's by the lag of its strongest
@@ -65,7 +66,9 @@ TEST(SpeechVoiceTest, CountsToTenSlowerAndHigherThanAnAdult) {
 class SpeechTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
-    void TearDown() override { EXPECT_TRUE(QTest::qWaitFor([] { return !fw::IsSpeaking(); }, 20000)); }
+    void TearDown() override {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !fw::IsSpeaking(); }, 20000));
+    }
 
     // Runs the event loop alone, never IsSpeaking, until the mixer has stayed silent a while.
     static bool WaitUntilTheMixerRests() {

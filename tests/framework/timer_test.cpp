@@ -65,9 +65,8 @@ TEST_F(TimerTest, ModesFireAsDesigned) {
         SCOPED_TRACE(c.name);
         fired_.clear();
         const int start = now_;
-        fw::Timer& timer = wClock::Instance().AddTimer(c.mode, c.period, [this, start](fw::Timer&) {
-            fired_.push_back(now_ - start);
-        });
+        fw::Timer& timer = wClock::Instance().AddTimer(c.mode, c.period,
+                                                       [this, start](fw::Timer&) { fired_.push_back(now_ - start); });
         EXPECT_EQ(StepUntil(start + c.until), c.fires);
         EXPECT_EQ(timer.Mode(), c.modeAfter);
         timer.SetMode(0);

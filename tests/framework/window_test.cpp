@@ -127,7 +127,9 @@ TEST_F(WindowTest, ACentredDesignIsCentredOnTheMainScreenWhenFirstShown) {
     const Case cases[] = {
         {"placed by the window manager", fw::Placement::WindowManager, {300, 200}, false},
         {"centred", kCentred, {300, 200}, true},
-        {"centred, the top left corner kept on a smaller screen", kCentred, {area.width() + 200, area.height() + 100},
+        {"centred, the top left corner kept on a smaller screen",
+         kCentred,
+         {area.width() + 200, area.height() + 100},
          false},
     };
     for (const Case& c : cases) {
@@ -191,8 +193,7 @@ TEST_F(WindowTest, AClosedWindowIsReleasedOnceNoHandlerRuns) {
              probe.upCloses = true;
              ui::Click(probe.cvCard(0));
          }},
-        {"closed outside any handler, the loop run by a handler",
-         [](wProbe& probe) { probe.Close(); }},
+        {"closed outside any handler, the loop run by a handler", [](wProbe& probe) { probe.Close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
+#include "moviekit/Movie.h"
 #include "framework/AudioDevice.h"
 #include "framework/Seams.h"
 #include "framework/Warning.h"
 #include "moviekit/FfmpegHandles.h"
-#include "moviekit/Movie.h"
 #include "moviekit/Resampler.h"
 #include "moviekit/Seams.h"
 #include "support/media_fixtures.h"
@@ -15,15 +15,15 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <random>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
-#include <gtest/gtest.h>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Tracks, ScrambledMovieTest,
                                          Track{Codec::Aac, 500, 22050, 1}, Track{Codec::Pcm, 500, 48000, 1}),
                          [](const testing::TestParamInfo<Track>& info) {
                              return std::string(info.param.codec == Codec::Aac ? "Aac" : "Pcm") +
-                                    std::to_string(info.param.sampleRate) + "Hz" +
-                                    std::to_string(info.param.channels) + "ch";
+                                    std::to_string(info.param.sampleRate) + "Hz" + std::to_string(info.param.channels) +
+                                    "ch";
                          });
 
 TEST_F(MovieKitTest, PlaysTheFirstAudioTrack) {
@@ -123,7 +123,7 @@ TEST_F(MovieKitTest, PlaysTheFirstAudioTrack) {
 TEST_F(MovieKitTest, VolumeOnTheKitScaleBecomesHalfOnTheMixerScale) {
     mbs::Movie movie = Tune(300);
     EXPECT_EQ(movie.MixerVolume(), 128) << "a new movie plays at full volume";
-    const std::pair<int, int> cases[] = {{100, 50}, {256, 128}, {0, 0},     {2, 1},         {1, 0},
+    const std::pair<int, int> cases[] = {{100, 50}, {256, 128}, {0, 0},         {2, 1},      {1, 0},
                                          {-20, 0},  {512, 128}, {INT_MAX, 128}, {INT_MIN, 0}};
     for (const auto& [kitVolume, mixerVolume] : cases) {
         movie.VolumeMBS(kitVolume);
@@ -305,20 +305,14 @@ TEST_F(MovieKitTest, SurvivesRandomAndMutatedInputs) {
     auto mutated = [&] {
         std::string bytes = movie;
         switch (below(4)) {
-        case 0:  // flip a few bytes
-            for (std::size_t n = below(16) + 1; n > 0; --n) {
-                bytes[below(bytes.size())] = static_cast<char>(below(256));
-            }
-            break;
-        case 1:
-            bytes.resize(below(bytes.size()));
-            break;
-        case 2:
-            bytes.insert(below(bytes.size()), randomBytes(below(512)));
-            break;
-        default:
-            bytes.erase(below(bytes.size()), below(512));
-            break;
+            case 0:  // flip a few bytes
+                for (std::size_t n = below(16) + 1; n > 0; --n) {
+                    bytes[below(bytes.size())] = static_cast<char>(below(256));
+                }
+                break;
+            case 1: bytes.resize(below(bytes.size())); break;
+            case 2: bytes.insert(below(bytes.size()), randomBytes(below(512))); break;
+            default: bytes.erase(below(bytes.size()), below(512)); break;
         }
         return bytes;
     };
@@ -370,8 +364,8 @@ TEST(EntryTableTest, KnowsExactlyTheFiveDeclarations) {
         entries.insert(entry);
     }
     EXPECT_EQ(entries.size(), std::size(known)) << "two declarations share one entry";
-    for (const char* unknown : {"", "movie.playmbs", "movie.PlayMBS ", "StringXORMBS(a as string, b as string) as string",
-                                "movie.VolumeMBS as integer.Get"}) {
+    for (const char* unknown : {"", "movie.playmbs", "movie.PlayMBS ",
+                                "StringXORMBS(a as string, b as string) as string", "movie.VolumeMBS as integer.Get"}) {
         EXPECT_EQ(mbs::RuntimeLookupPluginEntrypoint(unknown), nullptr) << '"' << unknown << '"';
     }
 }

@@ -33,7 +33,8 @@ void CheckEverythingIsSilent() {
 
     mbs::InitPluginEntrypoints();
     EXPECT_FALSE(mbs::KitStarted());
-    EXPECT_TRUE(mbs::OpenMovieFromStringMBS(fixtures::MakeMovie({{fixtures::Codec::Aac, 200}}), "tune.mov", "").IsNull());
+    EXPECT_TRUE(
+        mbs::OpenMovieFromStringMBS(fixtures::MakeMovie({{fixtures::Codec::Aac, 200}}), "tune.mov", "").IsNull());
     EXPECT_EQ(mbs::StringXORMBS("abc", "k"), "");
     fw::audio::Close();
 }

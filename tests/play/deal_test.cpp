@@ -25,8 +25,10 @@ struct Game {
 const std::vector<Game> kGames{
     {"numbers", "easy", 11, 4, 11, 4, [](wMain& b) { return std::span<bool>(b.bNumberCardSelected); }, pNumberBack},
     {"numbers", "hard", 11, 0, 15, 8, [](wMain& b) { return std::span<bool>(b.bNumberCardSelected); }, pNumberBack},
-    {"alphabet", "easy", 26, 4, 11, 4, [](wMain& b) { return std::span<bool>(b.bAlphabetCardSelected); }, pAlphabetBack},
-    {"alphabet", "hard", 26, 0, 15, 8, [](wMain& b) { return std::span<bool>(b.bAlphabetCardSelected); }, pAlphabetBack},
+    {"alphabet", "easy", 26, 4, 11, 4, [](wMain& b) { return std::span<bool>(b.bAlphabetCardSelected); },
+     pAlphabetBack},
+    {"alphabet", "hard", 26, 0, 15, 8, [](wMain& b) { return std::span<bool>(b.bAlphabetCardSelected); },
+     pAlphabetBack},
     {"animals", "easy", 26, 4, 11, 4, [](wMain& b) { return std::span<bool>(b.bAnimalsCardSelected); }, pAnimalsBack},
     {"animals", "hard", 26, 0, 15, 8, [](wMain& b) { return std::span<bool>(b.bAnimalsCardSelected); }, pAnimalsBack},
     {"things", "easy", 30, 4, 11, 4, [](wMain& b) { return std::span<bool>(b.bThingsCardSelected); }, pThingsBack},
@@ -62,7 +64,8 @@ using DealTest = PlayTest;
 
 TEST_F(DealTest, EveryDealLaysThePairsOfItsGameOnThePlayRange) {
     std::mt19937 engine;
-    fw::seams::SetRandomSource([&engine](int low, int high) { return std::uniform_int_distribution(low, high)(engine); });
+    fw::seams::SetRandomSource(
+        [&engine](int low, int high) { return std::uniform_int_distribution(low, high)(engine); });
     for (const Game& game : kGames) {
         SCOPED_TRACE(std::string(game.mode) + " " + game.skill);
         wMain& board = OpenBoard(game.mode, game.skill);
@@ -95,11 +98,11 @@ TEST_F(DealTest, ANewBoardShowsTheSetsBackOnEveryCardInPlayOnly) {
 
 TEST_F(DealTest, TheDrawsChooseAllFacesFirstThenTwoSlotsPerFaceInFaceOrder) {
     // Face draws with repeats, then slot draws with collisions, ascending face index.
-    std::vector<int> script{3, 3, 0, 10, 0, 7,      // faces 0, 3, 7, 10
-                            11, 4,                  // face 0
-                            11, 9, 4, 5,            // face 3: two draws hit taken cards
-                            6, 10,                  // face 7
-                            5, 7, 6, 8};            // face 10
+    std::vector<int> script{3,  3,  0, 10, 0, 7,  // faces 0, 3, 7, 10
+                            11, 4,                // face 0
+                            11, 9,  4, 5,         // face 3: two draws hit taken cards
+                            6,  10,               // face 7
+                            5,  7,  6, 8};        // face 10
     std::vector<std::pair<int, int>> ranges;
     std::size_t next = 0;
     fw::seams::SetRandomSource([&](int low, int high) {
@@ -107,8 +110,8 @@ TEST_F(DealTest, TheDrawsChooseAllFacesFirstThenTwoSlotsPerFaceInFaceOrder) {
         return next < script.size() ? script[next++] : low;
     });
     wMain& board = OpenBoard("numbers", "easy");
-    const std::array<std::string, 16> expected{"<null/>", "<null/>", "<null/>", "<null/>", "0",  "3",
-                                               "7",       "10",      "10",      "3",       "7",  "0",
+    const std::array<std::string, 16> expected{"<null/>", "<null/>", "<null/>", "<null/>", "0", "3",
+                                               "7",       "10",      "10",      "3",       "7", "0",
                                                "<null/>", "<null/>", "<null/>", "<null/>"};
     EXPECT_EQ(board.sCardFace, expected);
     EXPECT_EQ(next, script.size());

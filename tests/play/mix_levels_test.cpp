@@ -30,7 +30,8 @@ constexpr int kLongestSoundMs = 90000;
 // plan's levels with that room add up to no more than the highest peak: whenever a word, the
 // chime, the hen and a tune start, together they cannot clip.
 constexpr double kRoom = 1.012;  // 0.1 dB, for rounding
-static_assert((fw::levels::kSpeechPeak + fw::levels::kChimePeak + fw::levels::kHenPeak + fw::levels::kTunePeak) * kRoom <=
+static_assert((fw::levels::kSpeechPeak + fw::levels::kChimePeak + fw::levels::kHenPeak + fw::levels::kTunePeak) *
+                  kRoom <=
               kHighestPeak);
 
 void ExpectAtLevel(const Levels& levels, double plannedPeak) {
@@ -79,15 +80,19 @@ TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUn
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     const fw::Sound chimeSound = sndRegSuccess();
-    const Levels chime = LevelsOf(mix, [&] { chimeSound.Play(); }, [&] { return chimeSound.IsPlaying(); });
+    const Levels chime = LevelsOf(
+        mix, [&] { chimeSound.Play(); }, [&] { return chimeSound.IsPlaying(); });
     ExpectAtLevel(chime, fw::levels::kChimePeak);
     const fw::Sound henSound = sndChicken();
-    ExpectAtLevel(LevelsOf(mix, [&] { henSound.Play(); }, [&] { return henSound.IsPlaying(); }), fw::levels::kHenPeak);
+    ExpectAtLevel(LevelsOf(
+                      mix, [&] { henSound.Play(); }, [&] { return henSound.IsPlaying(); }),
+                  fw::levels::kHenPeak);
 
     for (const deal::CardSet* set : deal::kCardSets) {
         for (const faces::Face& face : set->faces) {
             SCOPED_TRACE(face.word);
-            const Levels word = LevelsOf(mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking);
+            const Levels word = LevelsOf(
+                mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking);
             ExpectAtLevel(word, fw::levels::kSpeechPeak);
             EXPECT_LE(Dbfs(chime.peak), Dbfs(word.peak) - kChimeUnderWordsDb);
             EXPECT_LE(Dbfs(chime.loudness), Dbfs(word.loudness) - kChimeUnderWordsDb)
@@ -105,10 +110,10 @@ TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevel) {
     const fixtures::MixCapture mix;
     mbs::Movie movie;
     std::string bytes;
-    ExpectAtLevel(LevelsOf(
-                      mix, [&] { ASSERT_TRUE(PlayMusicFile(GetParam(), movie, bytes)); },
-                      [&] { return movie.IsPlaying(); }),
-                  fw::levels::kTunePeak);
+    ExpectAtLevel(
+        LevelsOf(
+            mix, [&] { ASSERT_TRUE(PlayMusicFile(GetParam(), movie, bytes)); }, [&] { return movie.IsPlaying(); }),
+        fw::levels::kTunePeak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,

@@ -3,8 +3,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -28,14 +28,10 @@ TEST(HelpTexts, AreEightNonEmptyUtf8TextsWithUnixLineEndings) {
     QTemporaryDir folder;
     ASSERT_TRUE(resgen::WriteHelpTexts(folder.path().toStdString()));
     const TextCase cases[] = {
-        {"ReadMeFirst0.txt", "\"Go!\" button"},
-        {"ReadMeFirstMac1.txt", "16 cards"},
-        {"ReadMeFirstMac2.txt", "espeak-ng"},
-        {"ReadMeFirstMac3.txt", "1.2.1"},
-        {"ReadMeFirstMac4.txt", "~/.config"},
-        {"ReadMeFirstMac6.txt", "https://corvane.example.com/rodari.htm"},
-        {"ReadMeFirst7.txt", "warranty"},
-        {"ReadMeFirstMac8.txt", "Corvane"},
+        {"ReadMeFirst0.txt", "\"Go!\" button"}, {"ReadMeFirstMac1.txt", "16 cards"},
+        {"ReadMeFirstMac2.txt", "espeak-ng"},   {"ReadMeFirstMac3.txt", "1.2.1"},
+        {"ReadMeFirstMac4.txt", "~/.config"},   {"ReadMeFirstMac6.txt", "https://corvane.example.com/rodari.htm"},
+        {"ReadMeFirst7.txt", "warranty"},       {"ReadMeFirstMac8.txt", "Corvane"},
     };
     for (const TextCase& text : cases) {
         SCOPED_TRACE(text.file);

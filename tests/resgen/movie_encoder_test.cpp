@@ -1,9 +1,9 @@
-#include "resgen/audio/MovieEncoder.h"
 #include "moviekit/Movie.h"
+#include "resgen/audio/MovieEncoder.h"
 
 #include <cmath>
-#include <numbers>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Tracks, MovieEncoder,
                                          TrackCase{TrackCodec::Pcm16, 48000, 1}),
                          [](const testing::TestParamInfo<TrackCase>& info) {
                              return std::string(info.param.codec == TrackCodec::Aac ? "Aac" : "Pcm") +
-                                    std::to_string(info.param.sampleRate) + "Hz" +
-                                    std::to_string(info.param.channels) + "ch";
+                                    std::to_string(info.param.sampleRate) + "Hz" + std::to_string(info.param.channels) +
+                                    "ch";
                          });
 
 TEST(MovieEncoderTracks, KeepsTheTracksInTheirOrder) {

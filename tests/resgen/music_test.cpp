@@ -1,21 +1,21 @@
 #include "app/MusicKey.h"
-#include "resgen/Generator.h"
-#include "resgen/audio/Score.h"
-#include "resgen/audio/tunes/Tunes.h"
 #include "framework/AudioDevice.h"
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/Movie.h"
 #include "moviekit/PcmStream.h"
+#include "resgen/Generator.h"
+#include "resgen/audio/Score.h"
+#include "resgen/audio/tunes/Tunes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "resgen/audio/Notation.h"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(MelodyNotation, PlacesEveryNoteAtItsBeatWithItsPitchAndLength) {
         double beat, beats;
         int midi;
     };
-    const Expected expected[] = {{0.0, 1.5, 60}, {1.5, 0.5, 62},  {3.0, 0.25, 66}, {3.25, 0.25, 58},
+    const Expected expected[] = {{0.0, 1.5, 60}, {1.5, 0.5, 62}, {3.0, 0.25, 66}, {3.25, 0.25, 58},
                                  {3.5, 0.5, 71}, {4.0, 3.0, 76}, {7.0, 1.0, 69},  {8.0, 4.0, 47}};
     ASSERT_EQ(notes.size(), std::size(expected)) << "rests make no note";
     for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -28,13 +28,13 @@ TEST(MelodyNotation, PlacesEveryNoteAtItsBeatWithItsPitchAndLength) {
 
 TEST(MelodyNotation, RejectsBarsThatDoNotAddUpAndUnknownTokens) {
     const char* wrong[] = {
-        "C4q C4q C4q",          // a beat short
-        "C4h C4h | C4w C4q",    // the second bar a beat long
-        "C4h C4h | | C4w",      // an empty bar in the middle
-        "H4w",                  // no such note
-        "C4x C4h.",             // no such length
-        "Cq C4h.",              // no octave
-        "C4q.. C4h",            // dotted twice
+        "C4q C4q C4q",        // a beat short
+        "C4h C4h | C4w C4q",  // the second bar a beat long
+        "C4h C4h | | C4w",    // an empty bar in the middle
+        "H4w",                // no such note
+        "C4x C4h.",           // no such length
+        "Cq C4h.",            // no octave
+        "C4q.. C4h",          // dotted twice
     };
     for (const char* melody : wrong) {
         EXPECT_THROW(ParseMelody(melody, 4), std::invalid_argument) << melody;
@@ -56,8 +56,11 @@ TEST(ChordNotation, SplitsBarsEvenlyOrByTheirBeats) {
         int root;
         std::vector<int> intervals;
     };
-    const Expected expected[] = {{0, 4, 7, {0, 4, 7}},      {4, 2, 9, {0, 3, 7}},       {6, 2, 2, {0, 4, 7, 10}},
-                                 {8, 2, 10, {0, 4, 7, 11}}, {10, 2, 6, {0, 3, 7}}};
+    const Expected expected[] = {{0, 4, 7, {0, 4, 7}},
+                                 {4, 2, 9, {0, 3, 7}},
+                                 {6, 2, 2, {0, 4, 7, 10}},
+                                 {8, 2, 10, {0, 4, 7, 11}},
+                                 {10, 2, 6, {0, 3, 7}}};
     ASSERT_EQ(chords.size(), std::size(expected));
     for (std::size_t i = 0; i < chords.size(); ++i) {
         EXPECT_DOUBLE_EQ(chords[i].beat, expected[i].beat) << "chord " << i;

@@ -38,8 +38,7 @@ const Names kThingFaces = PictureNames(faces::kThingFaceWords);
 
 Names WithExtension(const Names& names, const std::string& extension) {
     Names files;
-    for (const std::string& name : names)
-        files.push_back(name + extension);
+    for (const std::string& name : names) files.push_back(name + extension);
     return files;
 }
 
@@ -59,9 +58,7 @@ protected:
     static QString PathOf(const std::string& file) {
         return QString::fromStdString((std::filesystem::path(MATCHGAME_BUILD_DIR) / "Resources" / file).string());
     }
-    static QImage Load(const std::string& file) {
-        return QImage(PathOf(file)).convertToFormat(QImage::Format_RGB32);
-    }
+    static QImage Load(const std::string& file) { return QImage(PathOf(file)).convertToFormat(QImage::Format_RGB32); }
 };
 
 TEST_F(PicturesTest, EveryPictureIsA24BitBmpOfItsExactNameAndSize) {
@@ -174,8 +171,7 @@ TEST_F(PicturesTest, NoTwoPicturesOfAGroupLookAlike) {
     };
     for (const LookAlikeGroup& group : groups) {
         std::vector<QImage> images;
-        for (const std::string& file : group.files)
-            images.push_back(Load(file));
+        for (const std::string& file : group.files) images.push_back(Load(file));
         for (std::size_t i = 0; i < images.size(); ++i) {
             for (std::size_t j = i + 1; j < images.size(); ++j) {
                 EXPECT_GT(MeanDifference(images[i], images[j]), group.minimumDifference)
@@ -193,7 +189,8 @@ double InkShare(const QImage& face, const QRect& area) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor colour = face.pixelColor(x, y);
             ink += std::abs(colour.red() - paper.red()) + std::abs(colour.green() - paper.green()) +
-                       std::abs(colour.blue() - paper.blue()) > 60;
+                       std::abs(colour.blue() - paper.blue()) >
+                   60;
         }
     }
     return double(ink) / (area.width() * area.height());
@@ -263,7 +260,8 @@ TEST_F(PicturesTest, YellowLabelsLieOnDarkPlainGround) {
         {"pMain.bmp", Area(board_layout::kScoreLabel)},
         {"pMain.bmp", Area(board_layout::kGuessLabel)},
         // the clock label over the stopwatch, as far as the picture reaches
-        {"pTimer.bmp", Area(board_layout::kClockLabel).translated(-clockArt.topLeft()) & QRect(QPoint(), clockArt.size())},
+        {"pTimer.bmp",
+         Area(board_layout::kClockLabel).translated(-clockArt.topLeft()) & QRect(QPoint(), clockArt.size())},
         {"pSplash2.BMP", QRect(325, 166, 275, 20)},  // mode
         {"pSplash2.BMP", QRect(610, 166, 142, 20)},  // difficulty
         {"pSplash2.BMP", QRect(785, 166, 51, 20)},   // play
@@ -287,8 +285,7 @@ TEST_F(PicturesTest, TheCardGridOfTheBoardIsCalm) {
     const QRgb felt = board.pixel(grid.topLeft());
     int differing = 0;
     for (int y = grid.top(); y <= grid.bottom(); y += 3)
-        for (int x = grid.left(); x <= grid.right(); x += 3)
-            differing += board.pixel(x, y) != felt;
+        for (int x = grid.left(); x <= grid.right(); x += 3) differing += board.pixel(x, y) != felt;
     EXPECT_EQ(differing, 0);
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -35,8 +35,12 @@ Wav ReadWav(const std::string& bytes) {
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(bytes.substr(36, 4), "data");
     EXPECT_EQ(LittleEndian(bytes, 40, 4), bytes.size() - 44);
-    Wav wav{static_cast<int>(LittleEndian(bytes, 20, 2)), static_cast<int>(LittleEndian(bytes, 22, 2)),
-            static_cast<int>(LittleEndian(bytes, 24, 4)), static_cast<int>(LittleEndian(bytes, 34, 2)), 0.0, 0};
+    Wav wav{static_cast<int>(LittleEndian(bytes, 20, 2)),
+            static_cast<int>(LittleEndian(bytes, 22, 2)),
+            static_cast<int>(LittleEndian(bytes, 24, 4)),
+            static_cast<int>(LittleEndian(bytes, 34, 2)),
+            0.0,
+            0};
     const std::size_t samples = (bytes.size() - 44) / 2;
     wav.seconds = static_cast<double>(samples) / wav.channels / wav.sampleRate;
     for (std::size_t i = 0; i < samples; ++i) {

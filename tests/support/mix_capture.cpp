@@ -50,7 +50,8 @@ Levels MixCapture::Measure(std::uint64_t from, std::uint64_t to) const {
     std::ifstream in(file_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
     std::vector<std::int16_t> samples((to - from) / sizeof(std::int16_t));
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
     samples.resize(static_cast<std::size_t>(in.gcount()) / sizeof(std::int16_t));
 
     Levels levels;
@@ -64,7 +65,8 @@ Levels MixCapture::Measure(std::uint64_t from, std::uint64_t to) const {
     const auto last = std::find_if(samples.rbegin(), samples.rend(), sounding).base();
     if (first < last)
         levels.soundingMs = static_cast<double>(last - first) * sizeof(std::int16_t) * 1000.0 / bytesPerSecond_;
-    const std::size_t window = static_cast<std::size_t>(bytesPerSecond_) / sizeof(std::int16_t) * kLoudnessWindowMs / 1000;
+    const std::size_t window =
+        static_cast<std::size_t>(bytesPerSecond_) / sizeof(std::int16_t) * kLoudnessWindowMs / 1000;
     const std::size_t step = window / 4 / static_cast<std::size_t>(channels_) * static_cast<std::size_t>(channels_);
     for (std::size_t start = 0; start + window <= samples.size(); start += step) {
         double energy = 0.0;

@@ -8,8 +8,7 @@ namespace fixtures {
 
 // Milliseconds from the clock's start until isPlaying turned false (the event loop runs
 // meanwhile); -1 when it still plays after timeoutMs.
-inline qint64 MsUntilSilent(const QElapsedTimer& clock, const std::function<bool()>& isPlaying,
-                            int timeoutMs = 10000) {
+inline qint64 MsUntilSilent(const QElapsedTimer& clock, const std::function<bool()>& isPlaying, int timeoutMs = 10000) {
     if (!QTest::qWaitFor([&] { return !isPlaying(); }, timeoutMs)) {
         return -1;
     }

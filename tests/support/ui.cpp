@@ -38,8 +38,8 @@ bool CentredOnMainScreen(const fw::Window& window) {
 }
 
 void PrintTo(const FrameLook& look, std::ostream* out) {
-    *out << "close " << look.closeButton << ", minimise " << look.minimizeButton << ", maximise "
-         << look.maximizeButton << ", resizable " << look.resizable;
+    *out << "close " << look.closeButton << ", minimise " << look.minimizeButton << ", maximise " << look.maximizeButton
+         << ", resizable " << look.resizable;
 }
 
 void Press(fw::RectControl& control) {

@@ -15,12 +15,12 @@ using TitleHelpTest = TitleTest;
 TEST_F(TitleHelpTest, GeneralInformationCountsThePictureButtonsTheScreenHas) {
     const wSplash& title = wSplash::Instance();
     std::ptrdiff_t buttons = 0;
-    for (const auto& control : title.Controls())
-        buttons += dynamic_cast<const fw::Canvas*>(control.get()) != nullptr;
+    for (const auto& control : title.Controls()) buttons += dynamic_cast<const fw::Canvas*>(control.get()) != nullptr;
     const char* const kNumberWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     ASSERT_LT(buttons, std::ssize(kNumberWords));
     EXPECT_NE(ReadMeFirstMac1().find(std::string(kNumberWords[buttons]) + " picture buttons"), std::string::npos)
-        << buttons << " buttons, but the text says:\n" << ReadMeFirstMac1();
+        << buttons << " buttons, but the text says:\n"
+        << ReadMeFirstMac1();
 }
 
 }  // namespace

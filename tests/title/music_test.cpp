@@ -13,9 +13,7 @@ protected:
     TitleMusicTest() { ownResources_ = fixtures::OwnResources::Start::BuildFilesButTunes; }
 
     // nullopt removes the file.
-    void PutTitleTune(const std::optional<std::string>& bytes) {
-        resources_->Write("sndOpening-Converted.mov", bytes);
-    }
+    void PutTitleTune(const std::optional<std::string>& bytes) { resources_->Write("sndOpening-Converted.mov", bytes); }
     void PutPlayableTitleTune() { PutTitleTune(fixtures::ScrambledTune(kTuneMs)); }
 
     // Far longer than the test, so that it is still playing whenever the test looks.

@@ -127,11 +127,17 @@ TEST_F(HelpAboutTest, EachWindowHasItsDesignedTitleSizeAndFrame) {
     };
     const Designed windows[] = {
         {{"About", &App::_HelpAboutZKDovodaRiveredeDavi_Action, []() -> fw::Window* { return wAbout::Find(); }},
-         "About", {543, 315}, true},
+         "About",
+         {543, 315},
+         true},
         {{"Help", &App::_HelpZKDovodaRiveredeDaviHelp_Action, []() -> fw::Window* { return wHelp::Find(); }},
-         "Help", {700, 500}, false},
+         "Help",
+         {700, 500},
+         false},
         {{"Preferences", &App::_HelpPreferences_Action, []() -> fw::Window* { return wPreferences::Find(); }},
-         "Preferences", {435, 140}, false},
+         "Preferences",
+         {435, 140},
+         false},
     };
     for (const Designed& designed : windows) {
         SCOPED_TRACE(designed.command.name);

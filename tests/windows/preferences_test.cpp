@@ -135,7 +135,9 @@ TEST_F(PreferencesFileTest, AWriteWithNowhereToGoLeavesWhatIsThereAndTheWindowCl
     const fs::path file = PreferencesFile();
     const std::vector<BlockedWrite> cases{
         {"a file where the settings folder should be",
-         [](const fs::path& folder, fixtures::Environment&) { PutFile(folder, FileText({true, true})); },
+         [](const fs::path& folder, fixtures::Environment&) {
+             PutFile(folder, FileText({true, true}));
+         },
          "the folder could not be made"},
         {"a folder where the file should be",
          [&](const fs::path&, fixtures::Environment&) { fs::create_directories(file); }, "is a folder, not a file"},

@@ -7,11 +7,12 @@ namespace {
 using enum Instrument;
 
 const Groove kCountIn{"R.OR.RO.", ".X.X.X.X", "", {{Kick, "x...x..."}, {HiHat, "oxoxoxox"}}};
-const Groove kVerse{"R.OR.RO.", ".X.X.X.X", "",
-                    {{Kick, "x...x..."}, {Snare, "..x...x."}, {HiHat, "oxoxoxox"}}};
-const Groove kBridge{"R--R5-O-", "X-.X.X.X", "",
-                     {{Kick, "x..x..x."}, {Snare, "....x..."}, {WoodBlock, "x..x..x...x.x..."},
-                      {Shaker, "xoxoxoxoxoxoxoxo"}}};
+const Groove kVerse{"R.OR.RO.", ".X.X.X.X", "", {{Kick, "x...x..."}, {Snare, "..x...x."}, {HiHat, "oxoxoxox"}}};
+const Groove kBridge{
+    "R--R5-O-",
+    "X-.X.X.X",
+    "",
+    {{Kick, "x..x..x."}, {Snare, "....x..."}, {WoodBlock, "x..x..x...x.x..."}, {Shaker, "xoxoxoxoxoxoxoxo"}}};
 const Groove kLastChord{"R-------", "X-------", "", {{Kick, "x......."}, {Snare, "o......."}}};
 
 constexpr std::string_view kVerseChords = "D | D | G | A | D | Bm | G A | D";
@@ -35,7 +36,9 @@ TuneScore FastTune() {
         .bass = {PluckedBass, 0.29, 0.0, 0.08},
         .drumGain = 0.32,
     };
-    return {144.0, 4, band,
+    return {144.0,
+            4,
+            band,
             {
                 {"D | A", "", &kCountIn},
                 {kVerseChords, kVerseTune, &kVerse},

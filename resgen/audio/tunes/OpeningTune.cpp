@@ -7,9 +7,10 @@ namespace {
 using enum Instrument;
 
 const Groove kCountIn{"R-.5R-5.", "X.XX.XX.", "", {{Shaker, "xoxoxoxo"}}};
-const Groove kVerse{"R-.5R-5.", "X.XX.XX.", "",
-                    {{Kick, "x...x..."}, {Snare, "..x...x."}, {Shaker, "xoxoxoxo"}}};
-const Groove kBridge{"R-3-5-3-", "X-.X.XX.", "",
+const Groove kVerse{"R-.5R-5.", "X.XX.XX.", "", {{Kick, "x...x..."}, {Snare, "..x...x."}, {Shaker, "xoxoxoxo"}}};
+const Groove kBridge{"R-3-5-3-",
+                     "X-.X.XX.",
+                     "",
                      {{Kick, "x..x..x."}, {Snare, "....o..."}, {WoodBlock, "..x...x."}, {Shaker, "xoxoxoxo"}}};
 const Groove kLastChord{"R-------", "X-------", "", {{Kick, "x......."}}};
 
@@ -33,7 +34,9 @@ TuneScore OpeningTune() {
         .bass = {PluckedBass, 0.27, 0.0, 0.08},
         .drumGain = 0.3,
     };
-    return {126.0, 4, band,
+    return {126.0,
+            4,
+            band,
             {
                 {"G | D", "", &kCountIn},
                 {kVerseChords, kVerseTune, &kVerse},

@@ -31,7 +31,9 @@ TuneScore SlowTune() {
         .bass = {PluckedBass, 0.22, 0.0, 0.1},
         .drumGain = 0.18,
     };
-    return {90.0, 3, band,
+    return {90.0,
+            3,
+            band,
             {
                 {"F | C7", "", &kOpening},
                 {kVerseChords, kVerseTune, &kVerse},
