@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/AllocatorPolicy.h"
 #include "framework/Application.h"
 #include "framework/AudioDevice.h"
 #include "framework/FirstPaintReport.h"
@@ -153,6 +154,7 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
 }
 
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
+    ReturnLargeBlocksToTheSystem();
     if (!displayAvailable()) {
         std::fprintf(stderr, "matchgame: no display found; set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run\n");
         return 1;
