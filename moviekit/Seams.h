@@ -7,4 +7,7 @@ namespace mbs::seams {
 // decode go on. A movie released while its decode waits ends that decode at once.
 void HoldDecoding(bool hold);
 
+// Each movie's decode runs on a thread of this name, so a test counts those threads alone.
+inline constexpr const char* kDecodeThreadName = "tune decode";
+
 }  // namespace mbs::seams

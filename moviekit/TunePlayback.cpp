@@ -3,8 +3,11 @@
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/DecodeHold.h"
+#include "moviekit/Seams.h"
 
 #include <algorithm>
+
+#include <pthread.h>
 
 namespace mbs {
 namespace {
@@ -44,7 +47,10 @@ TunePlayback::TunePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::F
       loops_(LoopsFor(pcm_.Capacity(), silence_.size())),
       track_(std::move(track)),
       format_(format),
-      decoder_(&TunePlayback::Decode, this) {}
+      decoder_(&TunePlayback::Decode, this) {
+    // Named here rather than by the thread itself, so the name is there before the thread runs.
+    pthread_setname_np(decoder_.native_handle(), seams::kDecodeThreadName);
+}
 
 TunePlayback::~TunePlayback() {
     cancelled_ = true;

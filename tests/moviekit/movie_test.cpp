@@ -15,13 +15,14 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <set>
 #include <span>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -64,9 +65,16 @@ std::string WithStatedLength(const std::string& movie, std::uint32_t units) {
 
 int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-int ThreadsOfThisProcess() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+// Other threads (the toolkit's, the audio device's) come and go on their own; only the decodes count.
+int DecodeThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == mbs::seams::kDecodeThreadName ? 1 : 0;
+    }
+    return count;
 }
 
 class MovieKitTest : public testing::Test {
@@ -273,22 +281,19 @@ TEST_F(HeldDecodeTest, PlayStopAndVolumeActBeforeTheSoundIsThere) {
 }
 
 TEST_F(HeldDecodeTest, ReleasingAMovieEndsItsDecodeAndLeavesNoThread) {
-    fw::seams::KeepAudioDeviceAwake(true);  // the device's own threads neither come nor go meanwhile
-    const int threads = ThreadsOfThisProcess();
     {
         mbs::Movie movie = Tune(3000);
         movie.PlayMBS();
-        EXPECT_EQ(ThreadsOfThisProcess(), threads + 1) << "the decode waits on a thread of its own";
+        EXPECT_EQ(DecodeThreads(), 1) << "the decode waits on a thread of its own";
     }
-    EXPECT_EQ(ThreadsOfThisProcess(), threads);
+    EXPECT_EQ(DecodeThreads(), 0);
 
     mbs::seams::HoldDecoding(false);
     const std::string longTune = fixtures::MakeMovie({{Codec::Aac, 30000}});
     for (int round = 0; round < 20; ++round) {
         Open(longTune).PlayMBS();  // released as soon as it started, its decode under way
     }
-    EXPECT_EQ(ThreadsOfThisProcess(), threads);
-    fw::seams::KeepAudioDeviceAwake(false);
+    EXPECT_EQ(DecodeThreads(), 0);
 }
 
 TEST_F(MovieKitTest, SurvivesRandomAndMutatedInputs) {
