@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/RuntimeInternal.h"
@@ -51,39 +52,64 @@ std::string CaughtStderr(const std::function<void()>& routine) {
     return caught;
 }
 
-// Whether a connection to the display opens, and if not, why; true when that cannot be tried.
-bool XDisplayConnects(const char* display, std::string& reason) {
+// The X connection library's entry points, reached at run time so that a build for another platform
+// needs none of it.
+struct XcbCalls {
     void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) return true;
-    using Connect = void* (*)(const char*, int*);
-    using Query = int (*)(void*);
-    auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
-    auto hasError = reinterpret_cast<Query>(dlsym(library, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<void (*)(void*)>(dlsym(library, "xcb_disconnect"));
-    constexpr int kUnparsableName = 5, kNoSuchScreen = 6;  // the library's own error codes
-    int error = 0;
-    if (connect && hasError && disconnect) {
-        reason = CaughtStderr([&] {
-            void* connection = connect(display, nullptr);
-            error = hasError(connection);
-            disconnect(connection);
-        });
+    void* (*connect)(const char*, int*) = nullptr;
+    int (*hasError)(void*) = nullptr;
+    void (*disconnect)(void*) = nullptr;
+
+    XcbCalls() {
+        if (!library) return;
+        connect = reinterpret_cast<void* (*)(const char*, int*)>(dlsym(library, "xcb_connect"));
+        hasError = reinterpret_cast<int (*)(void*)>(dlsym(library, "xcb_connection_has_error"));
+        disconnect = reinterpret_cast<void (*)(void*)>(dlsym(library, "xcb_disconnect"));
     }
-    dlclose(library);
-    if (error == kUnparsableName) reason = "that is not the name of a display";
-    if (error == kNoSuchScreen) reason = "it has no such screen";
-    if (error != 0 && reason.empty()) reason = "no X server answers there";
-    return error == 0;
+    ~XcbCalls() {
+        if (library) dlclose(library);
+    }
+    XcbCalls(const XcbCalls&) = delete;
+    XcbCalls& operator=(const XcbCalls&) = delete;
+    bool Usable() const { return connect && hasError && disconnect; }
+};
+
+std::string ReasonFor(int error, std::string printed) {
+    constexpr int kUnparsableName = 5, kNoSuchScreen = 6;  // the library's own error codes
+    if (error == kUnparsableName) return "that is not the name of a display";
+    if (error == kNoSuchScreen) return "it has no such screen";
+    if (printed.empty()) return "no X server answers there";
+    return printed;
 }
 
 }  // namespace
 
-bool DisplayOpens() {
+struct CheckedDisplay::Connection {
+    XcbCalls xcb;
+    void* handle = nullptr;
+
+    ~Connection() {
+        if (handle) xcb.disconnect(handle);
+    }
+};
+
+CheckedDisplay::CheckedDisplay() {
     const char* display = std::getenv("DISPLAY");
-    std::string reason;
-    if (!ToolkitUsesX() || !display || !*display || XDisplayConnects(display, reason)) return true;
-    Warn(std::string("display ") + display, "cannot be opened (" + reason + ")");
-    return false;
+    if (!ToolkitUsesX() || !display || !*display) return;
+    connection_ = std::make_unique<Connection>();
+    if (!connection_->xcb.Usable()) return;
+    int error = 0;
+    const std::string printed = CaughtStderr([&] {
+        connection_->handle = connection_->xcb.connect(display, nullptr);
+        error = connection_->xcb.hasError(connection_->handle);
+    });
+    if (error == 0) return;
+    opens_ = false;
+    Warn(std::string("display ") + display, "cannot be opened (" + ReasonFor(error, printed) + ")");
 }
+
+CheckedDisplay::~CheckedDisplay() = default;
+
+void CheckedDisplay::Release() { connection_.reset(); }
 
 }  // namespace fw

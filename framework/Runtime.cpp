@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/AllocatorPolicy.h"
 #include "framework/Application.h"
 #include "framework/AudioDevice.h"
 #include "framework/FirstPaintReport.h"
@@ -154,14 +153,15 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
 }
 
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
-    ReturnLargeBlocksToTheSystem();
     if (!displayAvailable()) {
         std::fprintf(stderr, "matchgame: no display found; set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run\n");
         return 1;
     }
-    if (!DisplayOpens()) return 1;
+    CheckedDisplay display;
+    if (!display.Opens()) return 1;
     RouteToolkitMessages();
     QApplication app(argc, argv);
+    display.Release();
     EndRunOnSignals();
     // Sounds, speech and music are not needed for the first window; they load once it is shown.
     WhenFirstWindowShown(app, sound_module::StartLoading);

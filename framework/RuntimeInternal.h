@@ -1,6 +1,7 @@
 #pragma once
 // The run's own machinery, shared by the framework's sources.
 #include <functional>
+#include <memory>
 
 namespace fw {
 
@@ -34,8 +35,25 @@ void EndRunOnSignals();
 // connection to the display broke (the toolkit ends the process right after), the windows close
 // first, so a changed preferences window saves.
 void RouteToolkitMessages();
-// False, with one warning naming the display, when the X display that the toolkit is about to use
-// does not open; true when it opens or when the toolkit will use none.
-bool DisplayOpens();
+// The X display that the toolkit is about to use, opened first so that one that does not open gets
+// one warning naming it instead of the toolkit's abort. The connection stays open until Release,
+// once the toolkit holds its own: an X server with no client left resets itself, and the toolkit's
+// connection would wait for that.
+class CheckedDisplay {
+public:
+    CheckedDisplay();
+    ~CheckedDisplay();
+    CheckedDisplay(const CheckedDisplay&) = delete;
+    CheckedDisplay& operator=(const CheckedDisplay&) = delete;
+
+    // True when it opened, or when the toolkit will use no X display.
+    bool Opens() const { return opens_; }
+    void Release();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+    bool opens_ = true;
+};
 
 }  // namespace fw
