@@ -6,6 +6,8 @@
 #include "moviekit/PcmStream.h"
 #include "moviekit/Resampler.h"
 
+#include <utility>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -27,69 +29,6 @@ CodecPtr OpenDecoder(const AVStream& stream) {
     return decoder;
 }
 
-class TrackDecoder {
-public:
-    TrackDecoder(AudioTrack& track, CodecPtr decoder, const fw::audio::Format& format, PcmStream& out,
-                 const std::function<void()>& firstSamples)
-        : track_(track), decoder_(std::move(decoder)), resampler_(format), out_(out), firstSamples_(firstSamples) {}
-
-    void DecodeAll(const std::atomic<bool>& cancelled) {
-        ffmpeg::PacketPtr packet(av_packet_alloc());
-        ffmpeg::FramePtr frame(av_frame_alloc());
-        if (!packet || !frame) {
-            return;
-        }
-        const int stream = track_.Stream().index;
-        while (!cancelled.load(std::memory_order_relaxed) && !out_.Full() &&
-               av_read_frame(&track_.Container(), packet.get()) >= 0) {
-            const bool ok = packet->stream_index != stream || DecodePacket(packet.get(), *frame);
-            av_packet_unref(packet.get());
-            if (!ok) {
-                return;
-            }
-        }
-        if (!cancelled.load(std::memory_order_relaxed)) {
-            DecodePacket(nullptr, *frame);
-            Publish(resampler_.Flush(out_.Room()));
-        }
-    }
-
-private:
-    // Decodes one packet (null to drain) into the stream; damaged packets are skipped. False when
-    // the sound cannot be converted at all.
-    bool DecodePacket(const AVPacket* packet, AVFrame& frame) {
-        if (avcodec_send_packet(decoder_.get(), packet) < 0) {
-            return true;
-        }
-        while (avcodec_receive_frame(decoder_.get(), &frame) >= 0) {
-            const std::optional<std::size_t> written = resampler_.Append(frame, out_.Room());
-            av_frame_unref(&frame);
-            if (!written) {
-                return false;
-            }
-            Publish(*written);
-        }
-        return true;
-    }
-
-    void Publish(std::size_t bytes) {
-        if (bytes == 0) {
-            return;
-        }
-        const bool first = out_.Published() == 0;
-        out_.Publish(bytes);
-        if (first) {
-            firstSamples_();
-        }
-    }
-
-    AudioTrack& track_;
-    CodecPtr decoder_;
-    Resampler resampler_;
-    PcmStream& out_;
-    const std::function<void()>& firstSamples_;
-};
-
 }  // namespace
 
 bool PrepareDecoder(const fw::audio::Format& out) {
@@ -99,13 +38,81 @@ bool PrepareDecoder(const fw::audio::Format& out) {
            out.channels > 0;
 }
 
-void DecodeTrack(AudioTrack& track, const fw::audio::Format& format, PcmStream& out, const std::atomic<bool>& cancelled,
-                 const std::function<void()>& firstSamples) {
-    if (CodecPtr decoder = OpenDecoder(track.Stream())) {
-        TrackDecoder(track, std::move(decoder), format, out, firstSamples).DecodeAll(cancelled);
+TrackDecoder::TrackDecoder(AudioTrack& track, const fw::audio::Format& format)
+    : track_(track), format_(format), decoder_(OpenDecoder(track.Stream())) {
+    resampler_.emplace(format_);
+}
+
+void TrackDecoder::DecodeInto(PcmStream& out, const std::function<bool()>& stop,
+                              const std::function<void()>& firstSamples) {
+    firstSamples_ = firstSamples;
+    ffmpeg::PacketPtr packet(av_packet_alloc());
+    ffmpeg::FramePtr frame(av_frame_alloc());
+    bool decodable = decoder_ && packet && frame;
+    const int stream = track_.Stream().index;
+    while (decodable && !stop() && !out.Complete() && av_read_frame(&track_.Container(), packet.get()) >= 0) {
+        decodable = packet->stream_index != stream || DecodePacket(packet.get(), *frame, out, stop);
+        av_packet_unref(packet.get());
     }
-    if (out.Published() == 0 && !cancelled.load(std::memory_order_relaxed)) {
-        fw::Warn(track.Name(), "the tune stays silent: its sound track holds nothing that can be decoded");
+    if (decodable && !stop()) {
+        DecodePacket(nullptr, *frame, out, stop);
+        Drain(out, stop);
+    }
+    if (out.Written() == 0 && !stop() && !warned_) {
+        warned_ = true;
+        fw::Warn(track_.Name(), "the tune stays silent: its sound track holds nothing that can be decoded");
+    }
+}
+
+void TrackDecoder::Rewind() {
+    av_seek_frame(&track_.Container(), track_.Stream().index, 0, AVSEEK_FLAG_BACKWARD);
+    if (decoder_) {
+        avcodec_flush_buffers(decoder_.get());
+    }
+    resampler_.emplace(format_);
+}
+
+// Decodes one packet (null to drain) into out; damaged packets are skipped. False when the sound
+// cannot be converted at all.
+bool TrackDecoder::DecodePacket(const AVPacket* packet, AVFrame& frame, PcmStream& out,
+                                const std::function<bool()>& stop) {
+    if (avcodec_send_packet(decoder_.get(), packet) < 0) {
+        return true;
+    }
+    while (avcodec_receive_frame(decoder_.get(), &frame) >= 0) {
+        out.WaitForRoom(stop);
+        const std::optional<std::size_t> written = resampler_->Append(frame, out.Room());
+        av_frame_unref(&frame);
+        if (!written) {
+            return false;
+        }
+        Publish(out, *written);
+    }
+    return true;
+}
+
+// What the resampler still holds, as room comes free.
+void TrackDecoder::Drain(PcmStream& out, const std::function<bool()>& stop) {
+    for (;;) {
+        out.WaitForRoom(stop);
+        if (stop()) {
+            return;
+        }
+        const std::size_t written = out.Room().empty() ? 0 : resampler_->Flush(out.Room());
+        if (written == 0) {
+            return;
+        }
+        Publish(out, written);
+    }
+}
+
+void TrackDecoder::Publish(PcmStream& out, std::size_t bytes) {
+    if (bytes == 0) {
+        return;
+    }
+    out.Publish(bytes);
+    if (firstSamples_) {
+        std::exchange(firstSamples_, nullptr)();
     }
 }
 

@@ -17,6 +17,13 @@ std::size_t TuneBytes(const AudioTrack& track, const fw::audio::Format& format) 
     return frames * static_cast<std::size_t>(format.BytesPerFrame());
 }
 
+// Two seconds ahead of the mixer: a busy machine's decode thread can fall that far behind before
+// a gap is heard.
+std::size_t RingBytes(const fw::audio::Format& format) {
+    constexpr std::size_t kRingSeconds = 2;
+    return kRingSeconds * static_cast<std::size_t>(format.frequency) * static_cast<std::size_t>(format.BytesPerFrame());
+}
+
 // The stretch of silence the mixer loops: long enough that the mixer takes few turns per buffer.
 constexpr std::size_t kSilenceFrames = 1024;
 
@@ -41,10 +48,10 @@ int LoopsFor(std::size_t tuneBytes, std::size_t silenceBytes) {
 }  // namespace
 
 TunePlayback::TunePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
-    : pcm_(TuneBytes(*track, format)),
+    : pcm_(RingBytes(format), TuneBytes(*track, format)),
       silence_(kSilenceFrames * static_cast<std::size_t>(format.BytesPerFrame())),
       chunk_(ChunkOf(silence_)),
-      loops_(LoopsFor(pcm_.Capacity(), silence_.size())),
+      loops_(LoopsFor(pcm_.Total(), silence_.size())),
       track_(std::move(track)),
       format_(format),
       decoder_(&TunePlayback::Decode, this) {
@@ -55,21 +62,32 @@ TunePlayback::TunePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::F
 TunePlayback::~TunePlayback() {
     cancelled_ = true;
     WakeHeldDecodes();
+    pcm_.Wake();
     decoder_.join();
 }
 
+// Passes over the track, each into the ring as the mixer makes room, until the movie goes.
 void TunePlayback::Decode() {
     WaitWhileDecodingHeld(cancelled_);
-    if (!cancelled_) {
-        DecodeTrack(*track_, format_, pcm_, cancelled_, [this] { SoundArrived(); });
+    TrackDecoder decoder(*track_, format_);
+    for (unsigned pass = 0;;) {
+        // The movie goes, or a Play has asked for the tune from its start again.
+        const auto passEnds = [&] { return cancelled_ || passAsked_.load() != pass; };
+        decoder.DecodeInto(pcm_, passEnds, [&] { SoundArrived(pass); });
+        SoundArrived(pass);  // also when there was none: a waiting Play gives up
+        pcm_.WaitUntil(passEnds);
+        if (cancelled_) {
+            return;
+        }
+        pass = passAsked_.load();
+        decoder.Rewind();
+        pcm_.Restart();  // the channel is halted, and stays so until this pass's first sound
     }
-    track_.reset();  // the movie's bytes and the demuxer are not needed for playing
-    SoundArrived();  // also when there was none: a waiting Play gives up
 }
 
-void TunePlayback::SoundArrived() {
+void TunePlayback::SoundArrived(unsigned pass) {
     const std::lock_guard<std::mutex> guard(lock_);
-    if (started_) {
+    if (started_ || pass != pass_) {
         return;
     }
     started_ = true;
@@ -84,19 +102,23 @@ void TunePlayback::Play() {
     if (channel_.id < 0 || startWhenReady_ || fw::mixer::Playing(channel_.id)) {
         return;
     }
-    if (started_) {
+    if (started_ && pcm_.Untouched()) {
         StartChannel();
-    } else {
-        startWhenReady_ = true;
+        return;
     }
+    if (started_) {  // played before: the ring has moved on, so the decode starts over
+        started_ = false;
+        passAsked_.store(++pass_);
+        pcm_.Wake();
+    }
+    startWhenReady_ = true;
 }
 
 // The mixer drops a channel's effects when it stops playing, so each start hooks MixIn in again.
 void TunePlayback::StartChannel() {
-    if (pcm_.Published() == 0) {
+    if (pcm_.Written() == 0) {
         return;
     }
-    playhead_ = 0;
     fw::mixer::Play(channel_.id, chunk_, loops_, &TunePlayback::MixIn, this);
 }
 
@@ -117,16 +139,15 @@ bool TunePlayback::IsPlaying() const {
     return channel_.id >= 0 && (startWhenReady_ || fw::mixer::Playing(channel_.id));
 }
 
-int TunePlayback::DurationMs() const { return format_.DurationMs(pcm_.Capacity()); }
+int TunePlayback::DurationMs() const { return format_.DurationMs(pcm_.Total()); }
 
 int TunePlayback::MixerVolume() const { return fw::mixer::Volume(channel_.id); }
 
-// On the mixer's thread, with its lock held: the tune's sound at the playhead, in place of the
-// silence the channel plays.
+// On the mixer's thread, with its lock held: the tune's next sound, in place of the silence the
+// channel plays.
 void TunePlayback::MixIn(int, void* stream, int length, void* self) {
     auto& movie = *static_cast<TunePlayback*>(self);
-    const auto bytes = static_cast<std::size_t>(std::max(length, 0));
-    movie.pcm_.CopyOut(movie.playhead_.fetch_add(bytes), {static_cast<std::uint8_t*>(stream), bytes});
+    movie.pcm_.TakeInto({static_cast<std::uint8_t*>(stream), static_cast<std::size_t>(std::max(length, 0))});
 }
 
 }  // namespace mbs

@@ -1,7 +1,8 @@
 #pragma once
-// One opened movie, in the sound module: its sound, decoded on a thread of its own into a buffer
-// the movie owns, and the mixer channel of its own that plays it. Playing starts as soon as the
-// first sound is there; a Play asked for earlier waits for it and counts as playing meanwhile.
+// One opened movie, in the sound module: its sound, decoded on a thread of its own into a ring the
+// movie owns, a little ahead of the mixer channel of its own that plays it. Playing starts as soon
+// as the first sound is there; a Play asked for earlier waits for it and counts as playing
+// meanwhile. Playing again after a stop or the end decodes the track again from its start.
 // Every method is for the thread that opened the movie.
 #include <SDL_mixer.h>
 
@@ -43,7 +44,7 @@ private:
     };
 
     void Decode();
-    void SoundArrived();
+    void SoundArrived(unsigned pass);
     void StartChannel();
     static void MixIn(int channel, void* stream, int length, void* self);
 
@@ -54,15 +55,16 @@ private:
     std::vector<std::uint8_t> silence_;
     Mix_Chunk chunk_;
     int loops_;
-    std::atomic<std::size_t> playhead_{0};  // bytes MixIn has given the mixer since the start
-    Channel channel_;                       // after what MixIn reads: halted before that goes
+    Channel channel_;  // after what MixIn reads: halted before that goes
 
     mutable std::mutex lock_;  // taken before the mixer's own lock, never inside MixIn
-    bool started_ = false;     // the first sound is there, or the decode has ended
+    bool started_ = false;     // this pass's first sound is there, or the pass has ended
     bool startWhenReady_ = false;
+    unsigned pass_ = 0;  // a new pass starts the decode again from the track's start
 
     std::atomic<bool> cancelled_{false};
-    std::unique_ptr<AudioTrack> track_;  // the decode thread's until it ends
+    std::atomic<unsigned> passAsked_{0};  // pass_, for the decode thread without the lock
+    std::unique_ptr<AudioTrack> track_;   // the decode thread's
     fw::audio::Format format_;
     std::thread decoder_;  // last: it starts once everything above is there
 };

@@ -5,10 +5,13 @@
 #include "moviekit/FfmpegHandles.h"
 #include "moviekit/Resampler.h"
 #include "moviekit/Seams.h"
+#include "support/child_process.h"
 #include "support/media_fixtures.h"
+#include "support/mix_capture.h"
 #include "support/playback.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <SDL_audio.h>
 #include <algorithm>
@@ -154,6 +157,32 @@ TEST_F(MovieKitTest, StoppingOrReleasingOneMovieLeavesAnotherPlaying) {
     mbs::Movie sameMovie = survivor;
     sameMovie.StopMBS();
     EXPECT_FALSE(survivor.IsPlaying()) << "handles to one movie share it";
+}
+
+// A tune longer than the sound the kit keeps ahead of the mixer: playing it again, after a stop a
+// third of the way or after its end, plays it whole from its start, as the mixer's output shows.
+TEST_F(MovieKitTest, PlayingAgainPlaysTheWholeTuneFromItsStart) {
+    if (!fixtures::InChildProcess()) {
+        const QTemporaryDir folder;
+        const fixtures::ChildResult child =
+            fixtures::RerunCurrentTestInChild(fixtures::DiskAudio(folder.filePath("mix.raw").toStdString()));
+        EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+        return;
+    }
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    constexpr int kLengthMs = 3000;
+    mbs::Movie movie = Tune(kLengthMs);
+    movie.PlayMBS();
+    ASSERT_TRUE(mix.Pass(kLengthMs / 3));
+    movie.StopMBS();
+    for (const char* after : {"a stop a third of the way", "its end"}) {
+        const std::uint64_t from = mix.Position();
+        movie.PlayMBS();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, 20000)) << "after " << after;
+        ASSERT_TRUE(mix.Pass(200));
+        EXPECT_GE(mix.Measure(from, mix.Position()).soundingMs, kLengthMs - 100) << "after " << after;
+    }
 }
 
 TEST_F(MovieKitTest, EmptyMovieIgnoresEveryCall) {

@@ -48,11 +48,13 @@ std::vector<std::uint8_t> DecodedSound(const std::string& movie, const std::stri
     std::unique_ptr<mbs::AudioTrack> track = mbs::AudioTrack::Open(movie, name);
     if (!track) return {};
     const fw::audio::Format format = fw::audio::OutputFormat();
-    mbs::PcmStream pcm(static_cast<std::size_t>(track->FramesAt(format.frequency) * format.BytesPerFrame()));
-    const std::atomic<bool> neverCancelled{false};
-    mbs::DecodeTrack(*track, format, pcm, neverCancelled, [] {});
-    std::vector<std::uint8_t> bytes(pcm.Published());
-    pcm.CopyOut(0, bytes);
+    const auto tuneBytes = static_cast<std::size_t>(track->FramesAt(format.frequency) * format.BytesPerFrame());
+    mbs::PcmStream pcm(tuneBytes, tuneBytes);
+    mbs::TrackDecoder(*track, format)
+        .DecodeInto(
+            pcm, [] { return false; }, [] {});
+    std::vector<std::uint8_t> bytes(pcm.Written());
+    pcm.TakeInto(bytes);
     return bytes;
 }
 
