@@ -3,11 +3,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-
-#include "framework/AllocatorPolicy.h"
-
 int main(int argc, char** argv) {
-    fw::ReturnLargeBlocksToTheSystem();  // as the game does
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "framework/BmpHeader.h"
 #include "framework/Native.h"
@@ -60,7 +61,7 @@ Picture Picture::FromFile(const std::string& path) {
 
     std::string problem;
     const auto bytes = file.ReadAll(kMaxPictureBytes);
-    const QImage image = bytes ? DecodeBmp(*bytes, problem) : QImage();
+    QImage image = bytes ? DecodeBmp(*bytes, problem) : QImage();
     if (image.isNull()) {
         brokenPictures()[path] = file.Identity();
         Warn(path, bytes ? problem : file.Problem());
@@ -68,7 +69,7 @@ Picture Picture::FromFile(const std::string& path) {
     }
     brokenPictures().erase(path);
     auto data = std::make_shared<Data>();
-    data->pixmap = QPixmap::fromImage(image);
+    data->pixmap = QPixmap::fromImage(std::move(image));  // takes the image's pixels rather than a copy
     return Picture(std::move(data));
 }
 
