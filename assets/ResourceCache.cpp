@@ -31,6 +31,11 @@ fw::Picture PictureCache::Get() {
     return pic_;
 }
 
+void PictureCache::ReadAhead() const {
+    const fw::FolderItem file = ResourcesFolder().Child(fileName_);
+    if (pic_.IsNull() && !file.IsNull()) fw::Picture::ReadAhead(file.Path().string());
+}
+
 fw::Sound SoundCache::Get() {
     if (!loaded_) {
         loaded_ = true;

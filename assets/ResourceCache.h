@@ -14,6 +14,7 @@ class PictureCache {
 public:
     explicit PictureCache(const char* fileName) : fileName_(fileName) {}
     fw::Picture Get();
+    void ReadAhead() const;
 
 private:
     const char* fileName_;

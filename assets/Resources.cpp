@@ -3,10 +3,12 @@
 #include "assets/ResourceCache.h"
 
 #define MATCHGAME_DEFINE_PICTURE(name, extension, width, height) \
-    fw::Picture name() { \
+    static assets::PictureCache& name##_Cache() { \
         static assets::PictureCache cache(#name extension); \
-        return cache.Get(); \
-    }
+        return cache; \
+    } \
+    fw::Picture name() { return name##_Cache().Get(); } \
+    void name##_ReadAhead() { name##_Cache().ReadAhead(); }
 #define MATCHGAME_DEFINE_SOUND(name, extension) \
     static assets::SoundCache& name##_Cache() { \
         static assets::SoundCache cache(#name extension); \

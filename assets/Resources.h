@@ -2,13 +2,16 @@
 // The resource accessors: one global function per picture, sound and help text of the resources
 // folder, named after its file. Each loads its file at its first use and keeps it for the run;
 // a failure gives the empty result (no picture, a silent sound, "") and one warning on stderr.
+// A picture's _ReadAhead has it read on a thread meanwhile, for a first use that must not wait.
 #include <string>
 
 #include "assets/Catalogue.h"
 #include "framework/Picture.h"
 #include "framework/Sound.h"
 
-#define MATCHGAME_DECLARE_PICTURE(name, extension, width, height) fw::Picture name();
+#define MATCHGAME_DECLARE_PICTURE(name, extension, width, height) \
+    fw::Picture name(); \
+    void name##_ReadAhead();
 #define MATCHGAME_DECLARE_SOUND(name, extension) \
     fw::Sound name(); \
     void name##_Release();

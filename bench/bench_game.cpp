@@ -26,6 +26,7 @@
 #include "framework/AudioDevice.h"
 #include "framework/Native.h"
 #include "framework/Runtime.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "moviekit/Movie.h"
@@ -100,6 +101,7 @@ public:
         fw::seams::SetPreferencesFolder(std::filesystem::path(preferences_.path().toStdString()));
         fw::seams::InterceptMsgBox([this](const std::string& message) { message_ = message; });
         fw::RuntimeStart(_Startup);
+        fw::StartPictureReadAheads();  // as the program does once the title screen shows
     }
     ~GameRun() {
         fw::RuntimeEnd(_Finalise);

@@ -1,5 +1,6 @@
 #include "framework/BmpHeader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -25,12 +26,14 @@ struct Layout {
 
 }  // namespace
 
-bool BmpDataComplete(std::string_view bytes) {
+bool BmpDataComplete(std::string_view bytes, std::uint64_t fileSize) {
     if (bytes.size() < kFileHeaderSize + 4 || bytes.substr(0, 2) != "BM") return true;
     const std::uint64_t pixelOffset = Little(bytes, 10, 4);
     const std::uint32_t headerSize = Little(bytes, kFileHeaderSize, 4);
     if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize) return true;
-    if (bytes.size() < kFileHeaderSize + headerSize) return false;
+    if (fileSize < kFileHeaderSize + headerSize) return false;
+    // The fields read below lie within the smallest headers of their kind.
+    if (bytes.size() < kFileHeaderSize + std::min<std::uint32_t>(headerSize, kInfoHeaderSize)) return false;
 
     Layout layout;
     const std::size_t at = kFileHeaderSize + 4;
@@ -52,7 +55,7 @@ bool BmpDataComplete(std::string_view bytes) {
         if (rowBytes != 0 && rows > std::numeric_limits<std::uint64_t>::max() / 2 / rowBytes) return false;
         pixelBytes = rowBytes * rows;
     }
-    return bytes.size() >= pixelOffset + pixelBytes;
+    return fileSize >= pixelOffset + pixelBytes;
 }
 
 }  // namespace fw

@@ -1,14 +1,19 @@
-#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cctype>
+#include <future>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/BmpHeader.h"
 #include "framework/Native.h"
 #include "framework/RegularFile.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Warning.h"
 
 namespace fw {
@@ -29,22 +34,92 @@ std::map<std::string, FileIdentity>& brokenPictures() {
     return broken;
 }
 
-// The picture in bytes, read as BMP whatever they hold; a null image and the reason otherwise.
-QImage DecodeBmp(const std::string& bytes, std::string& problem) {
-    if (!BmpDataComplete(bytes)) {
-        problem = "is broken: its data is shorter than its header says";
-        return {};
+// The picture in the file as it was when read, and what was wrong with it; no image when the file
+// was not read at all.
+struct Decoded {
+    FileIdentity identity;
+    QImage image;
+    std::string problem;
+};
+
+// Decoded from the file, as BMP whatever it holds, a row at a time rather than from a copy of the
+// whole file in memory.
+Decoded ReadAndDecode(RegularFile& file) {
+    Decoded decoded{file.Identity(), {}, {}};
+    const std::uint64_t size = file.Identity().size;
+    if (size > kMaxPictureBytes) {
+        decoded.problem = "is larger than " + std::to_string(kMaxPictureBytes) + " bytes";
+        return decoded;
     }
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "bmp");
+    const std::optional<std::string> start = file.ReadStart(kBmpHeaderBytes);
+    if (!start) {
+        decoded.problem = file.Problem();
+        return decoded;
+    }
+    if (!BmpDataComplete(*start, size)) {
+        decoded.problem = "is broken: its data is shorter than its header says";
+        return decoded;
+    }
+    QFile device;
+    if (!device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !device.seek(0)) {
+        decoded.problem = "cannot be read: " + device.errorString().toStdString();
+        return decoded;
+    }
+    QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull()) problem = "is not a readable BMP picture (" + reader.errorString().toStdString() + ")";
-    return image;
+    decoded.image = reader.read();
+    if (decoded.image.isNull())
+        decoded.problem = "is not a readable BMP picture (" + reader.errorString().toStdString() + ")";
+    return decoded;
+}
+
+// Pictures asked to be read ahead: waiting for the first window to show, then reading on threads
+// of their own. Touched on the event loop's thread only.
+struct ReadAheads {
+    bool windowShown = false;
+    std::vector<std::string> waiting;
+    std::map<std::string, std::future<Decoded>> running;
+
+    void Start(const std::string& path) {
+        running.emplace(path, std::async(std::launch::async, [path] {
+                            RegularFile file(path);
+                            return file.IsOpen() ? ReadAndDecode(file) : Decoded{};
+                        }));
+    }
+
+    // What was read ahead for the path, waiting for it if it is still being read; nullopt when
+    // nothing was.
+    std::optional<Decoded> Take(const std::string& path) {
+        std::erase(waiting, path);
+        auto read = running.find(path);
+        if (read == running.end()) return std::nullopt;
+        Decoded decoded = read->second.get();
+        running.erase(read);
+        return decoded;
+    }
+};
+
+ReadAheads& readAheads() {
+    static ReadAheads aheads;
+    return aheads;
 }
 
 }  // namespace
+
+void Picture::ReadAhead(const std::string& path) {
+    ReadAheads& aheads = readAheads();
+    if (aheads.running.contains(path) || std::ranges::find(aheads.waiting, path) != aheads.waiting.end()) return;
+    if (aheads.windowShown)
+        aheads.Start(path);
+    else
+        aheads.waiting.push_back(path);
+}
+
+void StartPictureReadAheads() {
+    ReadAheads& aheads = readAheads();
+    aheads.windowShown = true;
+    for (const std::string& path : std::exchange(aheads.waiting, {})) aheads.Start(path);
+}
 
 Picture Picture::FromFile(const std::string& path) {
     if (!NamedAsBmp(path)) {
@@ -59,12 +134,12 @@ Picture Picture::FromFile(const std::string& path) {
     auto known = brokenPictures().find(path);
     if (known != brokenPictures().end() && known->second == file.Identity()) return {};
 
-    std::string problem;
-    const auto bytes = file.ReadAll(kMaxPictureBytes);
-    QImage image = bytes ? DecodeBmp(*bytes, problem) : QImage();
+    std::optional<Decoded> decoded = readAheads().Take(path);
+    if (!decoded || decoded->identity != file.Identity()) decoded = ReadAndDecode(file);
+    QImage& image = decoded->image;
     if (image.isNull()) {
         brokenPictures()[path] = file.Identity();
-        Warn(path, bytes ? problem : file.Problem());
+        Warn(path, decoded->problem);
         return {};
     }
     brokenPictures().erase(path);

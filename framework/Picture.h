@@ -13,6 +13,10 @@ public:
     // not a regular file, not a BMP, or shorter than its header says. A file that failed is not read
     // again while it stays as it was.
     static Picture FromFile(const std::string& path);
+    // Reads and decodes the picture in that file on a thread of its own, once the first window has
+    // been shown, so that the FromFile that follows finds it ready instead of holding up the event
+    // loop; FromFile reads the file itself when it has changed since, and says what was wrong.
+    static void ReadAhead(const std::string& path);
 
     bool IsNull() const { return !data_; }
     int Width() const;

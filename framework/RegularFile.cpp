@@ -80,4 +80,22 @@ std::optional<std::string> RegularFile::ReadAll(std::uint64_t maxBytes) {
     }
 }
 
+std::optional<std::string> RegularFile::ReadStart(std::size_t count) {
+    if (!IsOpen()) return std::nullopt;
+    std::string start(count, '\0');
+    std::size_t have = 0;
+    while (have < count) {
+        const ssize_t got = ::pread(descriptor_, start.data() + have, count - have, static_cast<off_t>(have));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            problem_ = "cannot be read: " + ErrorText();
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    start.resize(have);
+    return start;
+}
+
 }  // namespace fw

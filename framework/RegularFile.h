@@ -27,6 +27,11 @@ public:
 
     // The whole content; nullopt (with a problem) when it is larger than maxBytes or a read fails.
     std::optional<std::string> ReadAll(std::uint64_t maxBytes);
+    // Up to count bytes from the file's start, wherever reading stands; nullopt (with a problem)
+    // when a read fails.
+    std::optional<std::string> ReadStart(std::size_t count);
+    // For a reader of the toolkit's; the file stays this object's to close.
+    int Descriptor() const { return descriptor_; }
 
 private:
     int descriptor_ = -1;

@@ -163,8 +163,12 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
     QApplication app(argc, argv);
     display.Release();
     EndRunOnSignals();
-    // Sounds, speech and music are not needed for the first window; they load once it is shown.
-    WhenFirstWindowShown(app, sound_module::StartLoading);
+    // Sounds, speech, music and the pictures read ahead are not needed for the first window; they
+    // load once it is shown.
+    WhenFirstWindowShown(app, [] {
+        sound_module::StartLoading();
+        StartPictureReadAheads();
+    });
     ReportFirstWindowIfAsked(app);  // installed last, so it runs first
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();

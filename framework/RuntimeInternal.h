@@ -35,6 +35,9 @@ void EndRunOnSignals();
 // connection to the display broke (the toolkit ends the process right after), the windows close
 // first, so a changed preferences window saves.
 void RouteToolkitMessages();
+// Lets the pictures asked to be read ahead start reading: the first window has been shown.
+void StartPictureReadAheads();
+
 // The X display that the toolkit is about to use, opened first so that one that does not open gets
 // one warning naming it instead of the toolkit's abort. The connection stays open until Release,
 // once the toolkit holds its own: an X server with no client left resets itself, and the toolkit's

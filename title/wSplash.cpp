@@ -237,6 +237,7 @@ fw::MenuItem& wSplash::FileNewGame() { return MenuItemByName("FileNewGame"); }
 
 void wSplash::Event_Open() {
     mGlobals::bSplashIsOpen = true;
+    pMain_ReadAhead();  // the board's backdrop, the slowest picture to read, for a board that opens at once
     mAppearanceUpdate();
     // Any difficulty but "easy" shows as hard; an unknown card set leaves the design art.
     ShowChoice(*this, kDifficultyButtons,

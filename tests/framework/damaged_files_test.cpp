@@ -24,6 +24,8 @@
 
 #include "framework/AudioDevice.h"
 #include "framework/Files.h"
+#include "framework/Picture.h"
+#include "framework/RuntimeInternal.h"
 #include "framework/Warning.h"
 #include "support/lines.h"
 #include "support/media_fixtures.h"
@@ -71,8 +73,8 @@ private:
     std::thread watchdog_;
 };
 
-std::string ImageBytes(const char* format) {
-    QImage image(40, 30, QImage::Format_RGB888);
+std::string ImageBytes(const char* format, int width = 40) {
+    QImage image(width, 30, QImage::Format_RGB888);
     image.fill(QColor(0x30, 0x90, 0x20));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -195,6 +197,36 @@ TEST_F(DamagedFilesTest, ABrokenPictureIsNotReadAgainUntilItChanges) {
 
     fs::last_write_time(path, stamp + 1s);
     EXPECT_EQ(fw::FolderItem(path).OpenAsPicture().Width(), 40) << "a changed file is read again";
+}
+
+// A picture read ahead on a thread is the file as it is when the picture is asked for: a file
+// changed meanwhile is read again, and what is wrong with it is said then, once.
+TEST_F(DamagedFilesTest, APictureReadAheadIsTheFileAsItIsWhenAskedFor) {
+    fw::StartPictureReadAheads();  // as the program does once its first window shows
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> meanwhile;
+        int width;  // 0: no picture
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"unchanged", [](const fs::path&) {}, 40, 0},
+        {"replaced", [](const fs::path& path) { Write(path, ImageBytes("BMP", 60)); }, 60, 0},
+        {"broken", [](const fs::path& path) { Write(path, ImageBytes("BMP").substr(0, 100)); }, 0, 1},
+        {"removed", [](const fs::path& path) { fs::remove(path); }, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path path = Root() / (std::string(test.name) + ".bmp");
+        Write(path, ImageBytes("BMP"));
+        fw::Picture::ReadAhead(path.string());
+        std::this_thread::sleep_for(50ms);  // most likely read by now; the result holds either way
+        test.meanwhile(path);
+        testing::internal::CaptureStderr();
+        const fw::Picture picture = fw::Picture::FromFile(path.string());
+        EXPECT_EQ(fixtures::Lines(testing::internal::GetCapturedStderr()).size(), test.warnings);
+        EXPECT_EQ(picture.Width(), test.width);
+    }
 }
 
 TEST_F(DamagedFilesTest, AFolderNameThatIsNotUtf8IsUsedAsItsBytes) {
