@@ -11,7 +11,6 @@
 #include "support/playback.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <SDL_audio.h>
 #include <algorithm>
@@ -162,13 +161,7 @@ TEST_F(MovieKitTest, StoppingOrReleasingOneMovieLeavesAnotherPlaying) {
 // A tune longer than the sound the kit keeps ahead of the mixer: playing it again, after a stop a
 // third of the way or after its end, plays it whole from its start, as the mixer's output shows.
 TEST_F(MovieKitTest, PlayingAgainPlaysTheWholeTuneFromItsStart) {
-    if (!fixtures::InChildProcess()) {
-        const QTemporaryDir folder;
-        const fixtures::ChildResult child =
-            fixtures::RerunCurrentTestInChild(fixtures::DiskAudio(folder.filePath("mix.raw").toStdString()));
-        EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
-        return;
-    }
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     constexpr int kLengthMs = 3000;

@@ -1,6 +1,5 @@
 // What a child hears, as the mixer mixes it: nothing the game plays together clips, and the chime
 // stays under the words. Each test listens in a child process whose mixer writes its output to file.
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -45,14 +44,6 @@ class MixLevelsTest : public PlayTest {
 protected:
     MixLevelsTest() { soundOn_ = musicOn_ = true; }
 
-    // Reruns the test in a child whose mixer writes to file; the child's result is the test's.
-    static void ListenInChild() {
-        const QTemporaryDir folder;
-        const fixtures::ChildResult child =
-            fixtures::RerunCurrentTestInChild(fixtures::DiskAudio(folder.filePath("mix.raw").toStdString()));
-        EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
-    }
-
     // One sound alone, with enough silence after it that nothing of it reaches the next. A short
     // sound may be over before the first look, the audio running ahead of the test.
     static Levels LevelsOf(const fixtures::MixCapture& mix, const std::function<void()>& start,
@@ -76,7 +67,7 @@ protected:
 };
 
 TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUnderEveryWord) {
-    if (!fixtures::InChildProcess()) return ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     const fw::Sound chimeSound = sndRegSuccess();
@@ -105,7 +96,7 @@ TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUn
 class TuneLevelTest : public MixLevelsTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevel) {
-    if (!fixtures::InChildProcess()) return ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     mbs::Movie movie;
@@ -128,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
 // time, so the game covers about the first half of the board's tune; the tests above cover the
 // whole tunes, and every alignment of the sounds.
 TEST_F(MixLevelsTest, AWholeGameWithMusicAndSoundsOnNeverClips) {
-    if (!fixtures::InChildProcess()) return ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
 

@@ -1,5 +1,6 @@
 #include "support/mix_capture.h"
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "framework/AudioDevice.h"
 #include "framework/Seams.h"
+#include "support/child_process.h"
 #include "support/ui.h"
 
 namespace fixtures {
@@ -16,6 +18,12 @@ namespace {
 constexpr int kLoudnessWindowMs = 100;
 constexpr double kFullScale = 32768.0;
 }  // namespace
+
+void ListenInChild() {
+    const QTemporaryDir folder;
+    const ChildResult child = RerunCurrentTestInChild(DiskAudio(folder.filePath("mix.raw").toStdString()));
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+}
 
 std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file) {
     return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}, {"SDL_DISKAUDIODELAY", "1"}};

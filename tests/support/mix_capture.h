@@ -23,6 +23,10 @@ struct Levels {
 
 double Dbfs(double fractionOfFullScale);
 
+// Reruns the current test in a child whose mixer writes to a file of its own, where a MixCapture
+// then hears it; the child's result is the test's.
+void ListenInChild();
+
 // The output of this process's mixer, opened on the disk driver and kept awake from now on.
 class MixCapture {
 public:
