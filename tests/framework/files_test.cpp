@@ -7,7 +7,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -428,14 +427,9 @@ TEST(ExecutableTest, ResourcesStayFoundOnceTheExecutableIsReplaced) {
         EXPECT_EQ(fw::ExecutableFile().Path(), executable);
         return;
     }
-    QTemporaryDir install;
-    const fs::path root = fs::canonical(install.path().toStdString());
-    fs::create_directory(root / "bin");
-    fs::create_directory(root / "Resources");
-    const fs::path copy = root / "bin" / "framework_tests";
-    fs::copy_file(QCoreApplication::applicationFilePath().toStdString(), copy);
-    const fixtures::ChildResult child =
-        fixtures::RerunCurrentTestInChild({{kExpected, (root / "Resources").string()}}, copy.string());
+    const fixtures::CopiedInstall install({"Resources"});
+    const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild(
+        {{kExpected, (install.Root() / "Resources").string()}}, install.Program().string());
     EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
 }
 

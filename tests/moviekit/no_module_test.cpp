@@ -8,15 +8,12 @@
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void CheckEverythingIsSilent() {
     EXPECT_FALSE(fw::audio::Open());
@@ -64,15 +61,10 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
     };
     for (const ModuleCase& c : cases) {
         SCOPED_TRACE(c.label);
-        QTemporaryDir install;
-        const fs::path root = fs::canonical(install.path().toStdString());
-        fs::create_directories(root / "bin");
-        fs::create_directories(root / "modules");
-        const fs::path copy = root / "bin" / "moviekit_tests";
-        fs::copy_file(QCoreApplication::applicationFilePath().toStdString(), copy);
-        if (c.content) std::ofstream(root / "modules" / "libmatchgame_sound.so") << c.content;
+        const fixtures::CopiedInstall install({"modules"});
+        if (c.content) std::ofstream(install.Root() / "modules" / "libmatchgame_sound.so") << c.content;
 
-        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({}, copy.string());
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({}, install.Program().string());
         EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
         const std::string& said = child.standardError;
         EXPECT_EQ(LinesOfTheProgram(said), 1) << said;

@@ -14,6 +14,15 @@ constexpr int kChildTimeoutMs = 120000;
 
 bool InChildProcess() { return std::getenv(kChildMarker) != nullptr; }
 
+CopiedInstall::CopiedInstall(const std::vector<std::string>& folders)
+    : root_(std::filesystem::canonical(dir_.path().toStdString())) {
+    const std::filesystem::path self = QCoreApplication::applicationFilePath().toStdString();
+    std::filesystem::create_directory(root_ / "bin");
+    for (const std::string& folder : folders) std::filesystem::create_directory(root_ / folder);
+    program_ = root_ / "bin" / self.filename();
+    std::filesystem::copy_file(self, program_);
+}
+
 ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment,
                                     const std::string& program) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
