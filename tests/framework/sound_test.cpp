@@ -1,9 +1,9 @@
 #include "framework/Sound.h"
 #include "framework/AudioDevice.h"
 #include "support/child_process.h"
-#include "support/media_fixtures.h"
 #include "support/mix_capture.h"
 #include "support/playback.h"
+#include "support/tone_sound.h"
 #include "support/ui.h"
 
 #include <QElapsedTimer>
@@ -26,10 +26,7 @@ protected:
     }
 
     fw::Sound Tone(int durationMs, int sampleRate = 44100, int channels = 2) const {
-        const std::string path = PathOf("tone" + std::to_string(durationMs) + "_" + std::to_string(sampleRate) + "_" +
-                                        std::to_string(channels) + ".wav");
-        fixtures::WriteWav(path, fixtures::SineTone(durationMs, sampleRate, channels));
-        return fw::Sound::FromFile(path);
+        return fixtures::ToneSound(folder_.path().toStdString(), durationMs, sampleRate, channels);
     }
 
 private:
@@ -144,10 +141,8 @@ TEST(AudioDeviceTest, SleepsWhileSilentAndWakesWholeForTheNextSoundFromAnyThread
         QTest::qWait(ms);
         return written() == before;
     };
-    QTemporaryDir folder;
-    const std::string wav = folder.filePath("tone.wav").toStdString();
-    fixtures::WriteWav(wav, fixtures::SineTone(300, 44100, 2));
-    const fw::Sound sound = fw::Sound::FromFile(wav);
+    const QTemporaryDir folder;
+    const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 300);
     sound.Play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.IsPlaying(); }, 10000));
     EXPECT_FALSE(stillFor(200)) << "the device stays awake for a moment after a sound";

@@ -6,6 +6,7 @@
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/playback.h"
+#include "support/tone_sound.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -34,10 +35,8 @@ qint64 PlayedMs(const std::function<void()>& start, const std::function<bool()>&
 
 void CheckEverythingStillPlaysInRealTime() {
     ASSERT_TRUE(fw::audio::Open());
-    QTemporaryDir folder;
-    const std::string wav = folder.filePath("tone.wav").toStdString();
-    fixtures::WriteWav(wav, fixtures::SineTone(400, 44100, 2));
-    const fw::Sound sound = fw::Sound::FromFile(wav);
+    const QTemporaryDir folder;
+    const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 400);
     EXPECT_GE(PlayedMs([&] { sound.Play(); }, [&] { return sound.IsPlaying(); }), 300);
 
     EXPECT_GT(PlayedMs([] { fw::Speak("hello"); }, fw::IsSpeaking), 0);

@@ -7,6 +7,7 @@
 #include "moviekit/Movie.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
+#include "support/tone_sound.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -17,10 +18,8 @@ namespace {
 
 void CheckEverythingIsSilent() {
     EXPECT_FALSE(fw::audio::Open());
-    QTemporaryDir folder;
-    const std::string wav = folder.filePath("tone.wav").toStdString();
-    fixtures::WriteWav(wav, fixtures::SineTone(200, 44100, 2));
-    const fw::Sound sound = fw::Sound::FromFile(wav);
+    const QTemporaryDir folder;
+    const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 200);
     EXPECT_TRUE(sound.IsNull());
     sound.Play();
     EXPECT_FALSE(sound.IsPlaying());
