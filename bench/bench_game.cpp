@@ -23,6 +23,7 @@
 #include "app/MenuBar1.h"
 #include "app/mGlobals.h"
 #include "board/wMain.h"
+#include "deal/GameRules.h"
 #include "framework/AudioDevice.h"
 #include "framework/Native.h"
 #include "framework/Runtime.h"
@@ -239,11 +240,17 @@ BENCHMARK(HardGamePeakRss)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSe
 
 // A player's session: hard games one after another in one run, the card sets in turn with a short
 // pause on the title screen between them. The resident memory after the last game against that
-// after the second (by when everything loaded once is there) shows whether it keeps rising.
+// after the second shows whether it keeps rising. A face picture, once shown, stays loaded for the
+// run, as the game's rules have it, and a hard game shows 8 of a set's faces at random, so these
+// fill up over many games (all 93: 5.45 MiB). With the second argument 1 every face picture is
+// loaded before the first game, which leaves what else the run keeps.
 void HardGamesInOneRunRss(benchmark::State& state) {
     const auto games = state.range(0);
     for (auto _ : state) {
         GameRun run(false);
+        if (state.range(1) == 1)
+            for (const deal::CardSet* set : deal::kCardSets)
+                for (const faces::Face& face : set->faces) face.picture();
         for (std::int64_t game = 0; game < games; ++game) {
             const std::string& cardSet = kCardSets[static_cast<std::size_t>(game) % kCardSets.size()];
             if (const std::string failure = PlayHardGame(cardSet, run, state); !failure.empty())
@@ -260,7 +267,7 @@ void HardGamesInOneRunRss(benchmark::State& state) {
         state.counters["peak_rss_MB"] = PeakRssMegabytes();
     }
 }
-BENCHMARK(HardGamesInOneRunRss)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HardGamesInOneRunRss)->Args({50, 0})->Args({50, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 // The longest the event loop goes without coming round, watched by a timer that asks to fire every
 // millisecond: each late firing is the time some handler kept the loop (nested loops included).
