@@ -36,7 +36,10 @@
 
 namespace {
 
-const std::vector<std::string> kCardSets{"numbers", "alphabet", "animals", "things"};
+// The card set's name as the title screen stores it, in the order of its buttons.
+std::string CardSetName(std::size_t index) {
+    return std::string(deal::kCardSets[index % deal::kCardSets.size()]->name);
+}
 constexpr int kLongestHardCompareDelayMs = 950;
 
 void SendMouse(QWidget* widget, QEvent::Type type) {
@@ -116,8 +119,8 @@ public:
     wMain& Begin(const std::string& cardSet, bool clickChoices) {
         wSplash& title = wSplash::Instance();
         if (clickChoices) {
-            for (int index = 0; index < std::ssize(kCardSets); ++index)
-                if (kCardSets[static_cast<std::size_t>(index)] == cardSet) Click(title.cvMode(index));
+            for (std::size_t index = 0; index < deal::kCardSets.size(); ++index)
+                if (CardSetName(index) == cardSet) Click(title.cvMode(static_cast<int>(index)));
             Click(title.cvSkillLevel(1));
         } else {
             mGlobals::sMode = cardSet;
@@ -143,7 +146,7 @@ private:
 // of another face misses and the compare turns both back, outside the measurement; speech still
 // queued is dropped so that it cannot pile up.
 void ClickFirstCard(benchmark::State& state, bool cold) {
-    const std::string& cardSet = kCardSets[static_cast<std::size_t>(state.range(0))];
+    const std::string cardSet = CardSetName(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(cardSet);
     GameRun run(true);
     wMain& board = run.Begin(cardSet, !cold);
@@ -224,7 +227,7 @@ std::string PlayHardGame(const std::string& cardSet, GameRun& run, benchmark::St
 // its start through the start-up and one hard game. Run each card set in a process of its own
 // (--benchmark_filter), since the peak only ever rises.
 void HardGamePeakRss(benchmark::State& state) {
-    const std::string& cardSet = kCardSets[static_cast<std::size_t>(state.range(0))];
+    const std::string cardSet = CardSetName(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(cardSet);
     const double before = PeakRssMegabytes();
     for (auto _ : state) {
@@ -252,7 +255,7 @@ void HardGamesInOneRunRss(benchmark::State& state) {
             for (const deal::CardSet* set : deal::kCardSets)
                 for (const faces::Face& face : set->faces) face.picture();
         for (std::int64_t game = 0; game < games; ++game) {
-            const std::string& cardSet = kCardSets[static_cast<std::size_t>(game) % kCardSets.size()];
+            const std::string cardSet = CardSetName(static_cast<std::size_t>(game));
             if (const std::string failure = PlayHardGame(cardSet, run, state); !failure.empty())
                 state.SkipWithError(failure.c_str());
             if (run.Failed(state)) return;
@@ -297,7 +300,7 @@ private:
 // player has reached the title screen's buttons. The process's first board also reads its pictures
 // from disk, which later boards find loaded: first_ms is that iteration's, worst_ms the largest.
 void BoardOpensLongestBlock(benchmark::State& state) {
-    const std::string& cardSet = kCardSets[static_cast<std::size_t>(state.range(0))];
+    const std::string cardSet = CardSetName(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(cardSet);
     double worstMs = 0.0;
     double firstMs = -1.0;
