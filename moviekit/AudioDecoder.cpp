@@ -98,7 +98,7 @@ void TrackDecoder::Drain(PcmStream& out, const std::function<bool()>& stop) {
         if (stop()) {
             return;
         }
-        const std::size_t written = out.Room().empty() ? 0 : resampler_->Flush(out.Room());
+        const std::size_t written = resampler_->Flush(out.Room());
         if (written == 0) {
             return;
         }

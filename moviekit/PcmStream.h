@@ -14,7 +14,7 @@ namespace mbs {
 
 class PcmStream {
 public:
-    // ringBytes and totalBytes are whole frames of frameBytes each.
+    // Both sizes are whole frames of the sound it carries.
     PcmStream(std::size_t ringBytes, std::size_t totalBytes);
 
     std::size_t Total() const { return total_; }

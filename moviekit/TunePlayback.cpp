@@ -72,14 +72,14 @@ void TunePlayback::Decode() {
     TrackDecoder decoder(*track_, format_);
     for (unsigned pass = 0;;) {
         // The movie goes, or a Play has asked for the tune from its start again.
-        const auto passEnds = [&] { return cancelled_ || passAsked_.load() != pass; };
+        const auto passEnds = [&] { return cancelled_ || pass_.load() != pass; };
         decoder.DecodeInto(pcm_, passEnds, [&] { SoundArrived(pass); });
         SoundArrived(pass);  // also when there was none: a waiting Play gives up
         pcm_.WaitUntil(passEnds);
         if (cancelled_) {
             return;
         }
-        pass = passAsked_.load();
+        pass = pass_.load();
         decoder.Rewind();
         pcm_.Restart();  // the channel is halted, and stays so until this pass's first sound
     }
@@ -108,7 +108,7 @@ void TunePlayback::Play() {
     }
     if (started_) {  // played before: the ring has moved on, so the decode starts over
         started_ = false;
-        passAsked_.store(++pass_);
+        ++pass_;
         pcm_.Wake();
     }
     startWhenReady_ = true;

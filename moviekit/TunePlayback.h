@@ -60,11 +60,12 @@ private:
     mutable std::mutex lock_;  // taken before the mixer's own lock, never inside MixIn
     bool started_ = false;     // this pass's first sound is there, or the pass has ended
     bool startWhenReady_ = false;
-    unsigned pass_ = 0;  // a new pass starts the decode again from the track's start
+    // Counts the passes asked for: a new pass starts the decode again from the track's start. Only
+    // Play, under the lock, moves it; the decode thread reads it without the lock.
+    std::atomic<unsigned> pass_{0};
 
     std::atomic<bool> cancelled_{false};
-    std::atomic<unsigned> passAsked_{0};  // pass_, for the decode thread without the lock
-    std::unique_ptr<AudioTrack> track_;   // the decode thread's
+    std::unique_ptr<AudioTrack> track_;  // the decode thread's
     fw::audio::Format format_;
     std::thread decoder_;  // last: it starts once everything above is there
 };
