@@ -32,8 +32,9 @@ fw::Picture PictureCache::Get() {
 }
 
 void PictureCache::ReadAhead() const {
+    if (!pic_.IsNull()) return;
     const fw::FolderItem file = ResourcesFolder().Child(fileName_);
-    if (pic_.IsNull() && !file.IsNull()) fw::Picture::ReadAhead(file.Path().string());
+    if (!file.IsNull()) fw::Picture::ReadAhead(file.Path().string());
 }
 
 fw::Sound SoundCache::Get() {

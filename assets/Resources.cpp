@@ -2,25 +2,22 @@
 
 #include "assets/ResourceCache.h"
 
-#define MATCHGAME_DEFINE_PICTURE(name, extension, width, height) \
-    static assets::PictureCache& name##_Cache() { \
-        static assets::PictureCache cache(#name extension); \
+// The accessor's cache, made at its first use.
+#define MATCHGAME_DEFINE_CACHE(Cache, name, extension) \
+    static assets::Cache& name##_Cache() { \
+        static assets::Cache cache(#name extension); \
         return cache; \
-    } \
+    }
+#define MATCHGAME_DEFINE_PICTURE(name, extension, width, height) \
+    MATCHGAME_DEFINE_CACHE(PictureCache, name, extension) \
     fw::Picture name() { return name##_Cache().Get(); } \
     void name##_ReadAhead() { name##_Cache().ReadAhead(); }
 #define MATCHGAME_DEFINE_SOUND(name, extension) \
-    static assets::SoundCache& name##_Cache() { \
-        static assets::SoundCache cache(#name extension); \
-        return cache; \
-    } \
+    MATCHGAME_DEFINE_CACHE(SoundCache, name, extension) \
     fw::Sound name() { return name##_Cache().Get(); } \
     void name##_Release() { name##_Cache().Release(); }
 #define MATCHGAME_DEFINE_TEXT(name, extension) \
-    static assets::TextCache& name##_Cache() { \
-        static assets::TextCache cache(#name extension); \
-        return cache; \
-    } \
+    MATCHGAME_DEFINE_CACHE(TextCache, name, extension) \
     std::string name() { return name##_Cache().Get(); } \
     void name##_Release() { name##_Cache().Release(); }
 
