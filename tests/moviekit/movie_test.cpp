@@ -1,6 +1,5 @@
 #include "moviekit/Movie.h"
 #include "framework/AudioDevice.h"
-#include "framework/Seams.h"
 #include "framework/Warning.h"
 #include "moviekit/FfmpegHandles.h"
 #include "moviekit/Resampler.h"

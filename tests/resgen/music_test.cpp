@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
