@@ -31,6 +31,7 @@ struct Loader {
     std::condition_variable done;
     State state = State::NotStarted;
     bool gaveUpWaiting = false;
+    bool runEnded = false;  // a load still under way then starts no audio
     void* handle = nullptr;
     const Api* api = nullptr;
     Host host{Warn, {}};
@@ -40,6 +41,11 @@ struct Loader {
 Loader& TheLoader() {
     static Loader* loader = new Loader;
     return *loader;
+}
+
+bool RunEnded(Loader& loader) {
+    const std::lock_guard<std::mutex> guard(loader.lock);
+    return loader.runEnded;
 }
 
 void Refuse(const std::string& path, const std::string& why) {
@@ -96,8 +102,9 @@ void Load() {
     Loader& loader = TheLoader();
     const std::string path = ModuleFile();
     if (path.empty()) Warn("sound module", "the program's own folder is unknown; playing on without sound");
-    const Api* api = path.empty() ? nullptr : Open(loader, path);
-    const bool started = api != nullptr && api->start();
+    const Api* api = path.empty() || RunEnded(loader) ? nullptr : Open(loader, path);
+    // Once the run has ended nobody needs the audio, and the end waits for no device.
+    const bool started = api != nullptr && !RunEnded(loader) && api->start();
     const std::lock_guard<std::mutex> guard(loader.lock);
     loader.api = started ? api : nullptr;
     loader.state = started ? State::Loaded : State::Failed;
@@ -155,10 +162,11 @@ void* Symbol(const char* name) {
     return loader.api != nullptr ? dlsym(loader.handle, name) : nullptr;
 }
 
-void FinishLoading() {
+const Api* EndRun() {
     Loader& loader = TheLoader();
-    std::unique_lock<std::mutex> guard(loader.lock);
-    loader.done.wait(guard, [&] { return loader.state != State::Loading; });
+    const std::lock_guard<std::mutex> guard(loader.lock);
+    loader.runEnded = true;
+    return loader.api;
 }
 
 void SetApplicationName(const std::string& name) {

@@ -18,8 +18,9 @@ const Api* Loaded();
 const Api* IfLoaded();
 // A further entry of the loaded module, by its name; null when there is none or no module.
 void* Symbol(const char* name);
-// Waits for a load under way to end, so that the run does not end in the middle of it.
-void FinishLoading();
+// At the end of the run, and never waiting: a load still under way is left to its thread, which
+// then starts no audio. The module's interface when it has loaded, to close it.
+const Api* EndRun();
 // The module file, for a warning about it; empty when the program's own folder is unknown.
 std::string ModuleFile();
 // Why a table of entries the module handed over is not laid out as this program's, for a warning

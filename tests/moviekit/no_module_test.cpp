@@ -120,6 +120,24 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
     }
 }
 
+// A module whose audio never starts (a sound server that never answers) holds the sounds back a
+// few seconds once, and the end of the run not at all.
+TEST(NoSoundModuleTest, TheRunEndsWithoutWaitingForAModuleThatNeverStarts) {
+    if (fixtures::InChildProcess()) {
+        EXPECT_FALSE(fw::audio::Open());
+        fw::audio::Close();
+        return;
+    }
+    const fixtures::CopiedInstall install({"modules"});
+    OtherModule("START_HANGS")(install.Root() / "modules" / "libmatchgame_sound.so");
+
+    const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({}, install.Program().string());
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(child.standardError), 1) << child.standardError;
+    EXPECT_NE(child.standardError.find("matchgame: sound module: still loading"), std::string::npos)
+        << child.standardError;
+}
+
 TEST(NoSoundModuleTest, AMovieKitOfAnotherBuildIsRefusedAndNoMusicPlays) {
     if (fixtures::InChildProcess()) {
         mbs::InitPluginEntrypoints();

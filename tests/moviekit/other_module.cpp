@@ -1,16 +1,24 @@
 // Sound modules that are not this build's own, for the loader's tests; the one variant a build of
 // this file defines decides how each differs. ONE_MORE_ENTRY and OTHER_VERSION: an entry table of
-// another build, which the program must refuse before it calls any entry. KIT_OTHER_VERSION: the
-// movie kit's table of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a module
-// whose runtime must be in the program from its start.
+// another build, which the program must refuse before it calls any entry. START_HANGS: audio that
+// never starts, as with a sound server that never answers. KIT_OTHER_VERSION: the movie kit's table
+// of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a module whose runtime
+// must be in the program from its start.
 #include "framework/SoundModule.h"
 #include "moviekit/KitModule.h"
+
+#include <unistd.h>
 
 namespace {
 
 namespace module = fw::sound_module;
 
-bool Start() { return true; }
+bool Start() {
+#ifdef START_HANGS
+    for (;;) pause();
+#endif
+    return true;
+}
 
 void Close() {}
 
