@@ -21,8 +21,7 @@ int ChannelsMixing() {
 }
 
 void Close() {
-    sound_module::FinishLoading();
-    if (const sound_module::Api* api = sound_module::IfLoaded()) api->close();
+    if (const sound_module::Api* api = sound_module::EndRun()) api->close();
 }
 
 }  // namespace fw::audio

@@ -29,6 +29,8 @@ int DurationMs(std::uint64_t bytes);
 // How many mixer channels the device plays now; a sound that waits for the device to wake does not
 // count yet.
 int ChannelsMixing();
-void Close();  // at the end of the run; a later Open starts the audio again
+// At the end of the run; never waits for a sound module still loading. A later Open starts the
+// audio again.
+void Close();
 
 }  // namespace fw::audio

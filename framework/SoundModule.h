@@ -4,6 +4,7 @@
 // longer to map than the first window takes to paint, so the program loads the module on a thread
 // of its own once that window is shown. This header is what the framework and the module hand each
 // other; both are built together, so C++ types cross between them.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,21 @@ struct Sound::Data {
 
 namespace fw::sound_module {
 
+// Heads each table of entries the module hands the program. A module of another build may lay its
+// tables out otherwise, so the program refuses a table whose stamp differs from its own before it
+// uses any entry of it. Raise the version when a table changes but keeps its size.
+struct TableStamp {
+    std::uint32_t version;
+    std::uint32_t size;
+
+    bool operator==(const TableStamp&) const = default;
+};
+inline constexpr std::uint32_t kTablesVersion = 1;
+template <typename Table>
+constexpr TableStamp StampOf() {
+    return {kTablesVersion, sizeof(Table)};
+}
+
 // What the module may use of the program.
 struct Host {
     void (*warn)(const std::string& subject, const std::string& reason);
@@ -33,6 +49,7 @@ struct Host {
 };
 
 struct Api {
+    TableStamp stamp;  // StampOf<Api>(); first in every build
     // Starts the audio (on SDL's dummy driver, with one warning, when no device opens) and the speech
     // synthesiser; false when even the dummy driver fails.
     bool (*start)();

@@ -1,19 +1,25 @@
 #include "framework/SoundModuleLoader.h"
 
 #include "framework/Files.h"
+#include "framework/ModuleImage.h"
+#include "framework/RegularFile.h"
 #include "framework/Warning.h"
 
 #include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace fw::sound_module {
 namespace {
 
 constexpr char kModuleFile[] = "libmatchgame_sound.so";
+// Far more than the module takes in any build of it (a few MB with the sanitizers).
+constexpr std::uint64_t kMaxModuleBytes = 64ull << 20;
 // How long a call that needs the module waits for it, at most: far more than loading takes on a
 // machine however busy, short enough that a hang in a sound library does not hold the game.
 constexpr int kLoadWaitSeconds = 5;
@@ -25,6 +31,7 @@ struct Loader {
     std::condition_variable done;
     State state = State::NotStarted;
     bool gaveUpWaiting = false;
+    bool runEnded = false;  // a load still under way then starts no audio
     void* handle = nullptr;
     const Api* api = nullptr;
     Host host{Warn, {}};
@@ -36,40 +43,89 @@ Loader& TheLoader() {
     return *loader;
 }
 
+bool RunEnded(Loader& loader) {
+    const std::lock_guard<std::mutex> guard(loader.lock);
+    return loader.runEnded;
+}
+
+void Refuse(const std::string& path, const std::string& why) {
+    Warn(path, "the sound module " + why + "; playing on without sound");
+}
+
 // What dlopen says went wrong, without the path it names first when the fault is the file's own.
 std::string LoadError(const std::string& path) {
     const std::string error = dlerror();
     return error.starts_with(path + ": ") ? error.substr(path.size() + 2) : error;
 }
 
-// Bound now rather than symbol by symbol on the event loop later.
-const Api* Open(Loader& loader, const std::string& path) {
-    loader.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (loader.handle == nullptr) {
-        Warn(path, "the sound module could not be loaded (" + LoadError(path) + "); playing on without sound");
+// Maps the module through the descriptor it was checked on, so the file checked is the file loaded
+// whatever takes its place meanwhile; null, said once, when it is not fit to load.
+void* OpenChecked(const std::string& path) {
+    RegularFile file(path);
+    if (!file.IsOpen()) {
+        Refuse(path, file.Missing() ? "is missing" : file.Problem());
         return nullptr;
     }
+    if (file.Identity().size > kMaxModuleBytes) {
+        Refuse(path, "is larger than " + std::to_string(kMaxModuleBytes) + " bytes");
+        return nullptr;
+    }
+    const std::optional<std::string> image = file.ReadAll(kMaxModuleBytes);
+    if (const std::string why = image ? WhyNotLoadable(*image) : file.Problem(); !why.empty()) {
+        Refuse(path, why);
+        return nullptr;
+    }
+    const std::string descriptorPath = "/proc/self/fd/" + std::to_string(file.Descriptor());
+    void* handle = dlopen(descriptorPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) Refuse(path, "could not be loaded (" + LoadError(descriptorPath) + ")");
+    return handle;
+}
+
+// Bound now rather than symbol by symbol on the event loop later.
+const Api* Open(Loader& loader, const std::string& path) {
+    loader.handle = OpenChecked(path);
+    if (loader.handle == nullptr) return nullptr;
     const auto entry = reinterpret_cast<Entry>(dlsym(loader.handle, kEntryName));
     if (entry == nullptr) {
-        Warn(path, "is not this program's sound module; playing on without sound");
+        Refuse(path, std::string("has no entry ") + kEntryName);
         return nullptr;
     }
     const Api* api = entry(&loader.host);
-    return api->start() ? api : nullptr;
+    if (const std::string mismatch = StampMismatch(api->stamp, StampOf<Api>()); !mismatch.empty()) {
+        Refuse(path, mismatch);
+        return nullptr;
+    }
+    return api;
 }
 
 void Load() {
     Loader& loader = TheLoader();
-    const std::filesystem::path folder = ModulesPath();
-    const Api* api = folder.empty() ? nullptr : Open(loader, (folder / kModuleFile).string());
-    if (folder.empty()) Warn("sound module", "the program's own folder is unknown; playing on without sound");
+    const std::string path = ModuleFile();
+    if (path.empty()) Warn("sound module", "the program's own folder is unknown; playing on without sound");
+    const Api* api = path.empty() || RunEnded(loader) ? nullptr : Open(loader, path);
+    // Once the run has ended nobody needs the audio, and the end waits for no device.
+    const bool started = api != nullptr && !RunEnded(loader) && api->start();
     const std::lock_guard<std::mutex> guard(loader.lock);
-    loader.api = api;
-    loader.state = api ? State::Loaded : State::Failed;
+    loader.api = started ? api : nullptr;
+    loader.state = started ? State::Loaded : State::Failed;
     loader.done.notify_all();
 }
 
 }  // namespace
+
+std::string ModuleFile() {
+    const std::filesystem::path folder = ModulesPath();
+    return folder.empty() ? std::string() : (folder / kModuleFile).string();
+}
+
+std::string StampMismatch(const TableStamp& found, const TableStamp& expected) {
+    if (found == expected) return {};
+    auto describe = [](const TableStamp& stamp) {
+        return "version " + std::to_string(stamp.version) + " of " + std::to_string(stamp.size) + " bytes";
+    };
+    return "is of another build of the program (its entry table is " + describe(found) + ", this program's " +
+           describe(expected) + ")";
+}
 
 void StartLoading() {
     Loader& loader = TheLoader();
@@ -106,10 +162,11 @@ void* Symbol(const char* name) {
     return loader.api != nullptr ? dlsym(loader.handle, name) : nullptr;
 }
 
-void FinishLoading() {
+const Api* EndRun() {
     Loader& loader = TheLoader();
-    std::unique_lock<std::mutex> guard(loader.lock);
-    loader.done.wait(guard, [&] { return loader.state != State::Loading; });
+    const std::lock_guard<std::mutex> guard(loader.lock);
+    loader.runEnded = true;
+    return loader.api;
 }
 
 void SetApplicationName(const std::string& name) {

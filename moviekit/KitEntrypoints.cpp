@@ -53,7 +53,7 @@ const Export kExports[] = {
 
 EntryPoint Lookup(std::string_view declaration) { return FindExport(kExports, declaration); }
 
-const KitModule kKit{Lookup, HoldDecodes};
+const KitModule kKit{fw::sound_module::StampOf<KitModule>(), Lookup, HoldDecodes};
 
 const KitModule* StartKit() {
     if (!fw::mixer::Started() || !PrepareDecoder(fw::mixer::OutputFormat())) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the movie kit's part of the sound module hands the kit: its entries, found by the
 // declaration texts the game binds them by, and the tests' hold on decoding.
+#include "framework/SoundModule.h"
 #include "moviekit/Movie.h"
 #include "moviekit/MoviePlayback.h"
 
@@ -41,6 +42,7 @@ EntryPoint FindExport(const Export (&exports)[N], std::string_view declaration) 
 }
 
 struct KitModule {
+    fw::sound_module::TableStamp stamp;                  // StampOf<KitModule>(); first in every build
     EntryPoint (*lookup)(std::string_view declaration);  // null for a text the kit does not know
     void (*holdDecoding)(bool hold);
 };

@@ -1,6 +1,7 @@
 // The entries the game binds at start-up, before the sound module has loaded: each waits for the
 // module and calls the kit's own entry there, or does nothing without it.
 #include "framework/SoundModuleLoader.h"
+#include "framework/Warning.h"
 #include "moviekit/EntryTable.h"
 #include "moviekit/Seams.h"
 
@@ -9,11 +10,20 @@
 namespace mbs {
 namespace {
 
+// Null, said once, when the module's kit is laid out otherwise than the program's.
+const KitModule* Checked(const KitModule* kit) {
+    namespace module = fw::sound_module;
+    const std::string mismatch = kit ? module::StampMismatch(kit->stamp, module::StampOf<KitModule>()) : "";
+    if (mismatch.empty()) return kit;
+    fw::Warn(module::ModuleFile(), "the sound module's movie kit " + mismatch + "; no music will play");
+    return nullptr;
+}
+
 const KitModule* LoadedKit() {
     static std::atomic<const KitModule*> kit{nullptr};
     if (const KitModule* known = kit.load()) return known;
     const auto entry = reinterpret_cast<KitEntry>(fw::sound_module::Symbol(kKitEntryName));
-    const KitModule* found = entry != nullptr ? entry() : nullptr;
+    const KitModule* found = entry != nullptr ? Checked(entry()) : nullptr;
     kit.store(found);
     return found;
 }

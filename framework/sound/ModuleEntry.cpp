@@ -28,6 +28,7 @@ void Close() {
 }
 
 const sound_module::Api kApi = {
+    .stamp = sound_module::StampOf<sound_module::Api>(),
     .start = Start,
     .close = Close,
     .outputFormat = mixer::OutputFormat,

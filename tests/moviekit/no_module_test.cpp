@@ -1,6 +1,6 @@
-// Without its sound module, or with a broken one, the program plays on silently after one warning,
-// as on a machine without a sound card. The module is looked for beside the running program, so
-// each case runs a copy of this test program in a folder of its own.
+// Without its sound module, or with a broken one or another build's, the program plays on silently
+// after one warning, as on a machine without a sound card. The module is looked for beside the
+// running program, so each case runs a copy of this test program in a folder of its own.
 #include "framework/AudioDevice.h"
 #include "framework/Sound.h"
 #include "framework/SpeechSynthesis.h"
@@ -9,10 +9,16 @@
 #include "support/media_fixtures.h"
 #include "support/tone_sound.h"
 
+#include <link.h>
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -43,10 +49,28 @@ int LinesOfTheProgram(const std::string& text) {
     return count;
 }
 
+namespace fs = std::filesystem;
+
+const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
+
+std::string BuiltModule() {
+    std::ifstream file(kBuildFolder / "modules" / "libmatchgame_sound.so", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A module of this file's variants (other_module.cpp).
+std::function<void(const fs::path&)> OtherModule(const std::string& variant) {
+    return [variant](const fs::path& path) {
+        fs::copy_file(kBuildFolder / "other_modules" / ("libmodule_" + variant + ".so"), path);
+    };
+}
+
 struct ModuleCase {
     const char* label;
-    const char* content;  // of the module file; null: no file
-    const char* reason;   // in the one warning
+    std::function<void(const fs::path&)> place;  // the module file; null: no file
+    const char* reason;                          // in the one warning
 };
 
 TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
@@ -55,21 +79,84 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
         return;
     }
     const ModuleCase cases[] = {
-        {"missing", nullptr, "No such file"},
-        {"not a library", "this is no shared library", "the sound module could not be loaded"},
+        {"missing", nullptr, "the sound module is missing"},
+        {"not a library", [](const fs::path& path) { Write(path, "this is no shared library"); }, "is not an ELF file"},
+        {"a FIFO", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "is a FIFO"},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "is a folder"},
+        {"a copy cut short", [](const fs::path& path) { Write(path, BuiltModule().substr(0, 20000)); },
+         "is cut short: its loadable segments need"},
+        {"for another machine",
+         [](const fs::path& path) {
+             std::string image = BuiltModule();
+             image[offsetof(ElfW(Ehdr), e_machine)] ^= 0x40;
+             Write(path, image);
+         },
+         "is built for another kind of machine (ELF machine"},
+        {"1 GiB",
+         [](const fs::path& path) {
+             Write(path, "");
+             fs::resize_file(path, 1ull << 30);
+         },
+         "is larger than"},
+        {"another build's entry table, one entry longer", OtherModule("ONE_MORE_ENTRY"), "is of another build"},
+        {"another build's entry table, another version", OtherModule("OTHER_VERSION"), "is of another build"},
+#ifndef __SANITIZE_ADDRESS__
+        {"needing the address sanitizer's runtime", OtherModule("NEEDS_ADDRESS_SANITIZER"),
+         "needs libasan.so.8, the address sanitizer's runtime, which this program was built without"},
+#endif
     };
     for (const ModuleCase& c : cases) {
         SCOPED_TRACE(c.label);
         const fixtures::CopiedInstall install({"modules"});
-        if (c.content) std::ofstream(install.Root() / "modules" / "libmatchgame_sound.so") << c.content;
+        const fs::path module = install.Root() / "modules" / "libmatchgame_sound.so";
+        if (c.place) c.place(module);
 
         const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({}, install.Program().string());
         EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
         const std::string& said = child.standardError;
         EXPECT_EQ(LinesOfTheProgram(said), 1) << said;
-        EXPECT_NE(said.find("libmatchgame_sound.so"), std::string::npos) << said;
+        EXPECT_NE(said.find("matchgame: " + module.string() + ": "), std::string::npos) << said;
         EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     }
+}
+
+// A module whose audio never starts (a sound server that never answers) holds the sounds back a
+// few seconds once, and the end of the run not at all.
+TEST(NoSoundModuleTest, TheRunEndsWithoutWaitingForAModuleThatNeverStarts) {
+    if (fixtures::InChildProcess()) {
+        EXPECT_FALSE(fw::audio::Open());
+        fw::audio::Close();
+        return;
+    }
+    const fixtures::CopiedInstall install({"modules"});
+    OtherModule("START_HANGS")(install.Root() / "modules" / "libmatchgame_sound.so");
+
+    const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({}, install.Program().string());
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(child.standardError), 1) << child.standardError;
+    EXPECT_NE(child.standardError.find("matchgame: sound module: still loading"), std::string::npos)
+        << child.standardError;
+}
+
+TEST(NoSoundModuleTest, AMovieKitOfAnotherBuildIsRefusedAndNoMusicPlays) {
+    if (fixtures::InChildProcess()) {
+        mbs::InitPluginEntrypoints();
+        EXPECT_TRUE(
+            mbs::OpenMovieFromStringMBS(fixtures::MakeMovie({{fixtures::Codec::Aac, 200}}), "tune.mov", "").IsNull());
+        EXPECT_FALSE(mbs::KitStarted());
+        return;
+    }
+    const fixtures::CopiedInstall install({"modules"});
+    const fs::path module = install.Root() / "modules" / "libmatchgame_sound.so";
+    OtherModule("KIT_OTHER_VERSION")(module);
+
+    const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({}, install.Program().string());
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    const std::string& said = child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(said), 1) << said;
+    EXPECT_NE(said.find("matchgame: " + module.string() + ": the sound module's movie kit is of another build"),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

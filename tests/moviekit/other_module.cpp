@@ -1,0 +1,60 @@
+// Sound modules that are not this build's own, for the loader's tests; the one variant a build of
+// this file defines decides how each differs. ONE_MORE_ENTRY and OTHER_VERSION: an entry table of
+// another build, which the program must refuse before it calls any entry. START_HANGS: audio that
+// never starts, as with a sound server that never answers. KIT_OTHER_VERSION: the movie kit's table
+// of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a module whose runtime
+// must be in the program from its start.
+#include "framework/SoundModule.h"
+#include "moviekit/KitModule.h"
+
+#include <unistd.h>
+
+namespace {
+
+namespace module = fw::sound_module;
+
+bool Start() {
+#ifdef START_HANGS
+    for (;;) pause();
+#endif
+    return true;
+}
+
+void Close() {}
+
+struct Table {
+    module::Api api;
+#ifdef ONE_MORE_ENTRY
+    void (*added)();
+#endif
+};
+
+#ifdef OTHER_VERSION
+constexpr std::uint32_t kVersion = module::kTablesVersion + 1;
+#else
+constexpr std::uint32_t kVersion = module::kTablesVersion;
+#endif
+
+// Only the entries the program may call before it refuses the module.
+Table MakeTable() {
+    Table table{};
+    table.api.stamp = {kVersion, sizeof(Table)};
+    table.api.start = Start;
+    table.api.close = Close;
+    return table;
+}
+
+const Table kTable = MakeTable();
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const module::Api* matchgame_sound_module(const module::Host*) {
+    return &kTable.api;
+}
+
+#ifdef KIT_OTHER_VERSION
+extern "C" __attribute__((visibility("default"))) const mbs::KitModule* matchgame_movie_kit() {
+    static const mbs::KitModule kit{{module::kTablesVersion + 1, sizeof(mbs::KitModule)}, nullptr, nullptr};
+    return &kit;
+}
+#endif
