@@ -27,6 +27,29 @@ void WriteWav(const std::filesystem::path& path, const resgen::Pcm& sound) {
     std::ofstream(path, std::ios::binary) << resgen::EncodeWav(sound);
 }
 
+std::string LittleEndianBytes(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+    return out;
+}
+
+std::string RiffChunk(const std::string& id, const std::string& body) {
+    return id + LittleEndianBytes(static_cast<std::uint32_t>(body.size()), 4) + body +
+           std::string(body.size() % 2, '\0');
+}
+
+std::string WavBytes(const WavFields& fields) {
+    const std::uint32_t blockAlign = fields.channels * fields.bits / 8u;
+    const std::string format = LittleEndianBytes(fields.formatTag, 2) + LittleEndianBytes(fields.channels, 2) +
+                               LittleEndianBytes(fields.sampleRate, 4) +
+                               LittleEndianBytes(fields.sampleRate * blockAlign, 4) + LittleEndianBytes(blockAlign, 2) +
+                               LittleEndianBytes(fields.bits, 2);
+    std::string data = "data" + LittleEndianBytes(fields.dataBytes, 4);
+    for (std::uint32_t i = 0; i < fields.heldBytes; ++i) data.push_back(static_cast<char>(i * 7));
+    const std::string wave = "WAVE" + fields.chunksBefore + RiffChunk("fmt ", format) + data;
+    return "RIFF" + LittleEndianBytes(static_cast<std::uint32_t>(wave.size()), 4) + wave;
+}
+
 std::string MakeMovie(const std::vector<Track>& tracks) {
     // Reserved up front: the encoder's tracks refer to these tones.
     std::vector<resgen::Pcm> tones;
