@@ -1,7 +1,7 @@
 // Pictures, sounds and texts from files that are not what they should be: a FIFO in a file's place,
-// data cut short, a picture in another format under a .bmp name, a folder name that is not UTF-8.
-// Each gives the empty result at once, with one warning, and a broken picture is not read again
-// while it stays as it is.
+// a huge file, data cut short, a picture in another format under a .bmp name, a folder name that is
+// not UTF-8. Each gives the empty result at once, with one warning, and a broken picture is not read
+// again while it stays as it is.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,21 +84,33 @@ std::string ImageBytes(const char* format, int width = 40) {
     return bytes.toStdString();
 }
 
-// What each kind of file becomes when loaded, and whether it came out empty.
+// What each kind of file becomes when loaded, and whether it came out empty. Most say themselves
+// what is wrong with a file; texts and bytes are reported by whoever asked for them.
 struct Loader {
     const char* name;
     const char* fileName;
     std::function<bool(const fw::FolderItem&)> loadsNothing;
+    bool reportsItself = true;
 };
 
 const std::vector<Loader>& Loaders() {
     static const std::vector<Loader> loaders{
         {"picture", "picture.bmp", [](const fw::FolderItem& file) { return file.OpenAsPicture().IsNull(); }},
         {"sound", "sound.wav", [](const fw::FolderItem& file) { return file.OpenAsSound().IsNull(); }},
-        {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }},
-        {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }},
+        {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }, false},
+        {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }, false},
     };
     return loaders;
+}
+
+// Bytes this process has read from files and pipes since it started.
+std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
 }
 
 class DamagedFilesTest : public testing::Test {
@@ -133,11 +146,28 @@ TEST_F(DamagedFilesTest, AFifoInAFilesPlaceGivesNothingAtOnce) {
         const std::vector<std::string> warnings = LoadNothing(loader, path);
         EXPECT_FALSE(fifo.ReleasedAReader()) << "the load waited in the FIFO's open";
         EXPECT_TRUE(fs::is_fifo(path));
-        const bool warns = loader.name == std::string("picture") || loader.name == std::string("sound");
-        ASSERT_EQ(warnings.size(), warns ? 1u : 0u) << "texts and bytes are reported by whoever asked for them";
-        if (warns) {
+        ASSERT_EQ(warnings.size(), loader.reportsItself ? 1u : 0u);
+        if (loader.reportsItself) {
             EXPECT_EQ(warnings[0], "matchgame: " + path.string() + ": is a FIFO, not a regular file");
         }
+    }
+}
+
+// A huge file costs nothing: each kind's limit refuses it by its size, before any of it is read.
+TEST_F(DamagedFilesTest, AFileOverItsKindsLimitIsRefusedBeforeAnyOfItIsRead) {
+    for (const Loader& loader : Loaders()) {
+        SCOPED_TRACE(loader.name);
+        const fs::path path = Root() / loader.fileName;
+        Write(path, "");
+        fs::resize_file(path, 1ull << 30);  // sparse: a gigabyte of nothing on disk
+        const std::uint64_t readBefore = BytesReadSoFar();
+        const std::vector<std::string> warnings = LoadNothing(loader, path);
+        EXPECT_LT(BytesReadSoFar() - readBefore, 1u << 20);
+        ASSERT_EQ(warnings.size(), loader.reportsItself ? 1u : 0u);
+        if (loader.reportsItself) {
+            EXPECT_TRUE(warnings[0].starts_with("matchgame: " + path.string() + ": is larger than ")) << warnings[0];
+        }
+        fs::remove(path);
     }
 }
 
