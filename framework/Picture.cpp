@@ -52,8 +52,8 @@ Decoded ReadAndDecode(RegularFile& file) {
         decoded.problem = file.Problem();
         return decoded;
     }
-    if (!BmpDataComplete(*start, file.Identity().size)) {
-        decoded.problem = "is broken: its data is shorter than its header says";
+    if (auto problem = BmpHeaderProblem(*start, file.Identity().size)) {
+        decoded.problem = std::move(*problem);
         return decoded;
     }
     QFile device;

@@ -1,7 +1,7 @@
 // Pictures, sounds and texts from files that are not what they should be: a FIFO in a file's place,
-// a huge file, data cut short, a picture in another format under a .bmp name, a folder name that is
-// not UTF-8. Each gives the empty result at once, with one warning, and a broken picture is not read
-// again while it stays as it is.
+// a huge file, data cut short, a picture in another format under a .bmp name or claiming a huge
+// size, a folder name that is not UTF-8. Each gives the empty result at once, with one warning, and
+// a broken picture is not read again while it stays as it is.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -113,6 +114,24 @@ std::uint64_t BytesReadSoFar() {
     return 0;
 }
 
+// A BMP header and the pixel data it announces: whole rows for uncompressed data, an end mark for
+// run-length data, which can claim any size in a few bytes.
+std::string BmpBytes(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t compression) {
+    const auto little = fixtures::LittleEndianBytes;
+    const std::uint32_t palette = bits <= 8 ? 4u << bits : 0;
+    const std::string pixels = compression == 0
+                                   ? std::string(static_cast<std::size_t>((std::uint64_t(width) * bits + 31) / 32 * 4 *
+                                                                          static_cast<std::uint64_t>(std::abs(height))),
+                                                 '\x40')
+                                   : std::string("\0\1", 2);
+    const std::uint32_t offset = 14 + 40 + palette;
+    return "BM" + little(offset + static_cast<std::uint32_t>(pixels.size()), 4) + little(0, 4) + little(offset, 4) +
+           little(40, 4) + little(static_cast<std::uint32_t>(width), 4) +
+           little(static_cast<std::uint32_t>(height), 4) + little(1, 2) + little(bits, 2) + little(compression, 4) +
+           little(static_cast<std::uint32_t>(pixels.size()), 4) + little(2835, 4) + little(2835, 4) + little(0, 4) +
+           little(0, 4) + std::string(palette, '\x20') + pixels;
+}
+
 class DamagedFilesTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fw::audio::Open()); }
@@ -168,6 +187,36 @@ TEST_F(DamagedFilesTest, AFileOverItsKindsLimitIsRefusedBeforeAnyOfItIsRead) {
             EXPECT_TRUE(warnings[0].starts_with("matchgame: " + path.string() + ": is larger than ")) << warnings[0];
         }
         fs::remove(path);
+    }
+}
+
+// A picture of any compression is refused by the size its header states, before a decoder would
+// allocate it: a kilobyte of run-length data can claim 5600 x 5600 pixels.
+TEST_F(DamagedFilesTest, APictureOver4096PixelsEitherWayIsRefusedWhateverItsCompression) {
+    constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refusal;  // empty: loads
+    };
+    const Case cases[] = {
+        {"run-length, 8 bits", BmpBytes(5600, 5600, 8, kRle8), "is too large: 5600 x 5600 pixels, over 4096 x 4096"},
+        {"run-length, 4 bits", BmpBytes(4097, 16, 4, kRle4), "is too large: 4097 x 16 pixels, over 4096 x 4096"},
+        {"uncompressed, wide", BmpBytes(5000, 1, 24, kRgb), "is too large: 5000 x 1 pixels, over 4096 x 4096"},
+        {"uncompressed, tall and top-down", BmpBytes(1, -5000, 24, kRgb),
+         "is too large: 1 x 5000 pixels, over 4096 x 4096"},
+        {"run-length at the limit", BmpBytes(4096, 4, 8, kRle8), ""},
+        {"uncompressed at the limit", BmpBytes(2, 4096, 24, kRgb), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Root() / (std::string(c.name) + ".bmp");
+        Write(path, c.bytes);
+        testing::internal::CaptureStderr();
+        const fw::Picture picture = fw::FolderItem(path).OpenAsPicture();
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(picture.IsNull(), !c.refusal.empty());
+        EXPECT_EQ(warnings, c.refusal.empty() ? "" : "matchgame: " + path.string() + ": " + c.refusal + "\n");
     }
 }
 
