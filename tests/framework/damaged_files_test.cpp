@@ -85,6 +85,8 @@ std::string ImageBytes(const char* format, int width = 40) {
     return bytes.toStdString();
 }
 
+constexpr std::uint64_t kShownTextLimit = 1'000'000;
+
 // What each kind of file becomes when loaded, and whether it came out empty. Most say themselves
 // what is wrong with a file; texts and bytes are reported by whoever asked for them.
 struct Loader {
@@ -98,6 +100,8 @@ const std::vector<Loader>& Loaders() {
     static const std::vector<Loader> loaders{
         {"picture", "picture.bmp", [](const fw::FolderItem& file) { return file.OpenAsPicture().IsNull(); }},
         {"sound", "sound.wav", [](const fw::FolderItem& file) { return file.OpenAsSound().IsNull(); }},
+        {"shown text", "help.txt",
+         [](const fw::FolderItem& file) { return file.OpenAsUtf8TextFile(kShownTextLimit) == nullptr; }},
         {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }, false},
         {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }, false},
     };
@@ -187,6 +191,49 @@ TEST_F(DamagedFilesTest, AFileOverItsKindsLimitIsRefusedBeforeAnyOfItIsRead) {
             EXPECT_TRUE(warnings[0].starts_with("matchgame: " + path.string() + ": is larger than ")) << warnings[0];
         }
         fs::remove(path);
+    }
+}
+
+// A text to be shown is UTF-8 without NUL bytes: anything else would show as nonsense, and a page
+// of it holds the window for seconds. Each refusal is said once.
+TEST_F(DamagedFilesTest, AShownTextIsUtf8WithoutNulBytesOrNothing) {
+    const fs::path path = Root() / "help.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string refusal;  // empty: the text is read as it is
+    };
+    const auto write = [&](std::string bytes) { return [&path, bytes] { Write(path, bytes); }; };
+    const Case cases[] = {
+        {"empty", write(""), "is empty"},
+        {"NUL bytes", write(std::string("help\0me", 7)), "is broken: it holds NUL bytes"},
+        {"Latin-1", write("caf\xe9"), "is broken: it is not UTF-8 text"},
+        {"cut within a letter", write("caf\xc3"), "is broken: it is not UTF-8 text"},
+        {"a byte that UTF-8 never holds", write("\xff\xfe help"), "is broken: it is not UTF-8 text"},
+        {"over the limit", write(std::string(kShownTextLimit + 1, 'x')), "is larger than 1000000 bytes"},
+        {"a folder", [&] { fs::create_directory(path); }, "is a folder, not a regular file"},
+        {"a link to nothing", [&] { fs::create_symlink(Root() / "nowhere", path); }, "is a link to a missing file"},
+        {"UTF-8 with a byte order mark and CR LF",
+         write("\xef\xbb\xbf"
+               "Caf\xc3\xa9\r\nline\r\n"),
+         ""},
+        {"at the limit", write(std::string(kShownTextLimit, 'x')), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path);
+        c.make();
+        testing::internal::CaptureStderr();
+        const auto text = fw::FolderItem(path).OpenAsUtf8TextFile(kShownTextLimit);
+        const auto again = fw::FolderItem(path).OpenAsUtf8TextFile(kShownTextLimit);
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(text == nullptr, !c.refusal.empty());
+        if (text) {
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_EQ(text->ReadAll(), std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        EXPECT_EQ(warnings, c.refusal.empty() ? "" : "matchgame: " + path.string() + ": " + c.refusal + "\n");
+        fw::ForgetWarnings();
     }
 }
 
@@ -314,6 +361,7 @@ TEST_F(DamagedFilesTest, AFolderNameThatIsNotUtf8IsUsedAsItsBytes) {
     Write(folder / "picture.bmp", ImageBytes("BMP"));
     Write(folder / "sound.wav", WavBytes(Root() / "scratch.wav"));
     Write(folder / "text.txt", "text");
+    Write(folder / "help.txt", "help");
     Write(folder / "tune.mov", "bytes");
     for (const Loader& loader : Loaders()) {
         SCOPED_TRACE(loader.name);
