@@ -14,4 +14,11 @@ inline std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, int si
     return value;
 }
 
+// The four bytes at that place, most significant first (PNG).
+inline std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
 }  // namespace fw

@@ -1,13 +1,15 @@
-// Pictures, sounds and texts from files that are not what they should be: a FIFO in a file's place,
-// a huge file, data cut short, a picture in another format under a .bmp name or claiming a huge
-// size, a folder name that is not UTF-8. Each gives the empty result at once, with one warning, and
-// a broken picture is not read again while it stays as it is.
+// Pictures, sounds, texts and icons from files that are not what they should be: a FIFO in a file's
+// place, a huge file, data cut short, a picture in another format under a .bmp name or claiming a
+// huge size, a folder name that is not UTF-8. Each gives the empty result at once, with one warning,
+// and a broken picture is not read again while it stays as it is.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "framework/AudioDevice.h"
 #include "framework/Files.h"
 #include "framework/Picture.h"
+#include "framework/Runtime.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/Warning.h"
 #include "support/lines.h"
@@ -87,6 +90,11 @@ std::string ImageBytes(const char* format, int width = 40) {
 
 constexpr std::uint64_t kShownTextLimit = 1'000'000;
 
+bool NoIconFrom(const fw::FolderItem& file) {
+    fw::SetApplicationIdentity("matchgame", "matchgame", {file});
+    return QGuiApplication::windowIcon().availableSizes().isEmpty();
+}
+
 // What each kind of file becomes when loaded, and whether it came out empty. Most say themselves
 // what is wrong with a file; texts and bytes are reported by whoever asked for them.
 struct Loader {
@@ -102,6 +110,7 @@ const std::vector<Loader>& Loaders() {
         {"sound", "sound.wav", [](const fw::FolderItem& file) { return file.OpenAsSound().IsNull(); }},
         {"shown text", "help.txt",
          [](const fw::FolderItem& file) { return file.OpenAsUtf8TextFile(kShownTextLimit) == nullptr; }},
+        {"icon", "icon.png", NoIconFrom},
         {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }, false},
         {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }, false},
     };
@@ -237,6 +246,43 @@ TEST_F(DamagedFilesTest, AShownTextIsUtf8WithoutNulBytesOrNothing) {
     }
 }
 
+// An icon is read through the same check as any file and refused before it is decoded when it
+// cannot be a PNG picture of a sensible size; the others of the set still make the icon.
+TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
+    const std::string png = ImageBytes("PNG");
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\0\0\x13\x88\0\0\x13\x88", 8));  // the header's width and height: 5000
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& path) { Write(path, ""); }, "is empty"},
+        {"cut short", [&](const fs::path& path) { Write(path, png.substr(0, png.size() / 2)); },
+         "is broken: it is cut short"},
+        {"random bytes", [](const fs::path& path) { Write(path, std::string(4000, '\x5a')); }, "is not a PNG picture"},
+        {"a BMP picture", [](const fs::path& path) { Write(path, ImageBytes("BMP")); }, "is not a PNG picture"},
+        {"5000 x 5000", [&](const fs::path& path) { Write(path, huge); },
+         "is too large: 5000 x 5000 pixels, over 4096 x 4096"},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "is a folder, not a regular file"},
+        {"a link to nothing", [&](const fs::path& path) { fs::create_symlink(Root() / "nowhere", path); },
+         "is a link to a missing file"},
+    };
+    const fs::path good = Root() / "icon-40.png";
+    Write(good, png);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Root() / (std::string(c.name) + ".png");
+        c.make(path);
+        testing::internal::CaptureStderr();
+        for (int time = 0; time < 2; ++time)
+            fw::SetApplicationIdentity("matchgame", "matchgame", {fw::FolderItem(path), fw::FolderItem(good)});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "matchgame: " + path.string() + ": " + c.reason + "\n");
+        EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), QList<QSize>{QSize(40, 30)});
+    }
+}
+
 // A picture of any compression is refused by the size its header states, before a decoder would
 // allocate it: a kilobyte of run-length data can claim 5600 x 5600 pixels.
 TEST_F(DamagedFilesTest, APictureOver4096PixelsEitherWayIsRefusedWhateverItsCompression) {
@@ -362,6 +408,7 @@ TEST_F(DamagedFilesTest, AFolderNameThatIsNotUtf8IsUsedAsItsBytes) {
     Write(folder / "sound.wav", WavBytes(Root() / "scratch.wav"));
     Write(folder / "text.txt", "text");
     Write(folder / "help.txt", "help");
+    Write(folder / "icon.png", ImageBytes("PNG"));
     Write(folder / "tune.mov", "bytes");
     for (const Loader& loader : Loaders()) {
         SCOPED_TRACE(loader.name);
