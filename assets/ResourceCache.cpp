@@ -23,18 +23,24 @@ bool nothingThere(const fw::FolderItem& file) {
 // Without the folder, the folder is named once rather than each file in it.
 void warnMissing(const char* fileName) {
     const fw::FolderItem folder = ResourcesFolder();
-    if (folder.IsNull()) {
-        const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
-        fw::Warn(lookedIn.empty() ? "Resources" : lookedIn.string(),
-                 "the resources folder is missing: no picture, sound or help text can be loaded");
-    } else {
+    if (folder.IsNull())
+        MissingResourcesFolder();
+    else
         fw::Warn(folder.Child(fileName).Path().string(), "cannot be loaded");
-    }
 }
 
 }  // namespace
 
 fw::FolderItem ResourcesFolder() { return fw::GetApplicationBundleResources(); }
+
+std::string MissingResourcesFolder() {
+    if (!ResourcesFolder().IsNull()) return {};
+    const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
+    const std::string folder = lookedIn.empty() ? "Resources" : lookedIn.string();
+    const std::string reason = "the resources folder is missing: no picture, sound or help text can be loaded";
+    fw::Warn(folder, reason);
+    return fw::WarningLine(folder, reason);
+}
 
 fw::Picture PictureCache::Get() {
     if (!pic_.IsNull()) return pic_;
