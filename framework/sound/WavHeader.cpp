@@ -11,9 +11,21 @@ namespace {
 constexpr int kMinFrequency = 8000;
 constexpr int kMaxFrequency = 192000;
 constexpr std::uint32_t kPcm = 1;
+constexpr std::uint32_t kExtensible = 0xFFFE;  // the format's code is that of its sub-format
+constexpr std::size_t kExtensibleFormatBytes = 40;
+constexpr std::size_t kSubFormatAt = 24;
 constexpr std::size_t kRiffHeaderBytes = 12;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kFormatBytes = 16;
+
+// The format's code, from the sub-format in the extensible format; tools write PCM of more than two
+// channels or 16 bits that way, and some write all their PCM so.
+std::uint32_t FormatCode(std::string_view format, std::uint64_t size) {
+    const std::uint32_t tag = LittleEndian(format, 0, 2);
+    const bool extended =
+        tag == kExtensible && size >= kExtensibleFormatBytes && format.size() >= kExtensibleFormatBytes;
+    return extended ? LittleEndian(format, kSubFormatAt, 2) : tag;
+}
 
 // Why a format chunk describes no sound we play; nullopt when it is one.
 std::optional<std::string> Unsuitable(std::uint32_t tag, const WavPcm& format) {
@@ -73,7 +85,7 @@ std::optional<WavPcm> ReadWav(std::string_view bytes, std::string& problem) {
                             static_cast<int>(LittleEndian(body, 2, 2)),
                             static_cast<int>(LittleEndian(body, 4, 4)),
                             {}};
-            if (auto unsuitable = Unsuitable(LittleEndian(body, 0, 2), *format)) {
+            if (auto unsuitable = Unsuitable(FormatCode(body, size), *format)) {
                 problem = std::move(*unsuitable);
                 return std::nullopt;
             }

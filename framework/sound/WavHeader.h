@@ -1,6 +1,7 @@
 #pragma once
 // What a sound file may hold, checked from its WAV header before any of it is converted: PCM of 8
-// or 16 bits, one or two channels, 8000-192000 Hz, at most ten seconds long. The bounds leave room
+// or 16 bits (in the plain or the extensible format), one or two channels, 8000-192000 Hz, at most
+// ten seconds long. The bounds leave room
 // around the project's own sounds (16-bit, under two seconds) and keep the longest wait for a
 // sound, and what converting one costs, small.
 #include <optional>

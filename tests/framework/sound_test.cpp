@@ -137,6 +137,10 @@ TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
         {"three channels", fixtures::WavBytes({.channels = 3}), "it has 3 sound channels, not 1 or 2"},
         {"24 bits", fixtures::WavBytes({.bits = 24, .dataBytes = 900}), "its samples have 24 bits, not 8 or 16"},
         {"floating point", fixtures::WavBytes({.formatTag = 3, .bits = 32}), "its sound is not PCM (format 3)"},
+        {"floating point, extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .subFormat = 3, .bits = 32}),
+         "its sound is not PCM (format 3)"},
+        {"24 bits, extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .bits = 24, .dataBytes = 900}),
+         "its samples have 24 bits, not 8 or 16"},
         {"a minute long", fixtures::WavBytes({.dataBytes = 60 * 8000}),
          "it lasts 60.0 s, longer than the 10 s a sound may last"},
         {"a tenth of a second too long",
@@ -153,6 +157,8 @@ TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
         {"192 kHz stereo", fixtures::WavBytes({.channels = 2, .sampleRate = 192000, .bits = 16, .dataBytes = 192000}),
          "", 250},
         {"other chunks first", fixtures::WavBytes({.dataBytes = 4000, .chunksBefore = ahead}), "", 500},
+        {"PCM, extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .channels = 2, .bits = 16, .dataBytes = 8000}), "",
+         250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
               {"16-bit-stereo-44k",
                fixtures::WavBytes({.channels = 2, .sampleRate = 44100, .bits = 16, .dataBytes = 4 * 441})},
               {"16-bit-mono-192k", fixtures::WavBytes({.sampleRate = 192000, .bits = 16, .dataBytes = 960})},
-              {"list-first", fixtures::WavBytes({.dataBytes = 200, .chunksBefore = ahead})}});
+              {"list-first", fixtures::WavBytes({.dataBytes = 200, .chunksBefore = ahead})},
+              {"extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .channels = 2, .bits = 16, .dataBytes = 400})}});
     return 0;
 }

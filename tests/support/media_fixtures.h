@@ -19,7 +19,8 @@ void WriteWav(const std::filesystem::path& path, const resgen::Pcm& sound);
 // The fields of a WAV file as a crafted one may set them, whatever they say: its format chunk, how
 // many data bytes it states and holds, and chunks of its own before the format.
 struct WavFields {
-    std::uint16_t formatTag = 1;  // PCM
+    std::uint16_t formatTag = 1;  // PCM; 0xFFFE: the extensible format, with subFormat in it
+    std::uint16_t subFormat = 1;
     std::uint16_t channels = 1;
     std::uint32_t sampleRate = 8000;
     std::uint16_t bits = 8;
