@@ -7,6 +7,7 @@
 #include "assets/ResourceCache.h"
 #include "assets/Resources.h"
 #include "framework/Runtime.h"
+#include "framework/System.h"
 #include "moviekit/Movie.h"
 #include "title/wSplash.h"
 
@@ -19,6 +20,16 @@ void _SetDesktopIdentity() {
     for (const int size : assets::kAppIconSizes)
         icons.push_back(assets::ResourcesFolder().Child(assets::AppIconFileName(size)));
     fw::SetApplicationIdentity(settings::kApplicationName, settings::kDesktopEntry, icons);
+}
+
+// Without its resources the game would show blank windows, and started from the desktop's menu
+// nobody reads its line on stderr: the line is shown too, and the run ends.
+bool _ResourcesFound() {
+    const std::string missing = assets::MissingResourcesFolder();
+    if (missing.empty()) return true;
+    fw::MsgBox(missing);
+    fw::Quit(1);
+    return false;
 }
 
 // The game declares no file types of its own.
@@ -35,6 +46,7 @@ void _MakeDefaultView() { wSplash::Instance(); }
 }  // namespace
 
 void _Startup() {
+    if (!_ResourcesFound()) return;
     _SetDesktopIdentity();
     mbs::InitPluginEntrypoints();
     _InitFileTypes();

@@ -2,24 +2,45 @@
 
 #include "framework/Warning.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace assets {
 namespace {
+
+// A help text is shown whole, in one go: a larger one would hold the window for seconds, and holds
+// no help anyone reads.
+constexpr std::uint64_t kMaxHelpTextBytes = 1'000'000;
+
+// Nothing by that name, not even a link: a link to a missing file is a broken file, which its
+// loader reports with its reason.
+bool nothingThere(const fw::FolderItem& file) {
+    std::error_code error;
+    return file.IsNull() ||
+           std::filesystem::symlink_status(file.Path(), error).type() == std::filesystem::file_type::not_found;
+}
 
 // Without the folder, the folder is named once rather than each file in it.
 void warnMissing(const char* fileName) {
     const fw::FolderItem folder = ResourcesFolder();
-    if (folder.IsNull()) {
-        const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
-        fw::Warn(lookedIn.empty() ? "Resources" : lookedIn.string(),
-                 "the resources folder is missing: no picture, sound or help text can be loaded");
-    } else {
+    if (folder.IsNull())
+        MissingResourcesFolder();
+    else
         fw::Warn(folder.Child(fileName).Path().string(), "cannot be loaded");
-    }
 }
 
 }  // namespace
 
 fw::FolderItem ResourcesFolder() { return fw::GetApplicationBundleResources(); }
+
+std::string MissingResourcesFolder() {
+    if (!ResourcesFolder().IsNull()) return {};
+    const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
+    const std::string folder = lookedIn.empty() ? "Resources" : lookedIn.string();
+    const std::string reason = "the resources folder is missing: no picture, sound or help text can be loaded";
+    fw::Warn(folder, reason);
+    return fw::WarningLine(folder, reason);
+}
 
 fw::Picture PictureCache::Get() {
     if (!pic_.IsNull()) return pic_;
@@ -41,10 +62,10 @@ fw::Sound SoundCache::Get() {
     if (!loaded_) {
         loaded_ = true;
         const fw::FolderItem file = ResourcesFolder().Child(fileName_);
-        if (file.Exists())
-            permaSound_ = file.OpenAsSound();  // which reports a broken file itself
-        else
+        if (nothingThere(file))
             warnMissing(fileName_);
+        else
+            permaSound_ = file.OpenAsSound();  // which reports a broken file itself
     }
     return permaSound_;
 }
@@ -52,11 +73,12 @@ fw::Sound SoundCache::Get() {
 std::string TextCache::Get() {
     if (!loaded_) {
         loaded_ = true;
-        if (auto stream = ResourcesFolder().Child(fileName_).OpenAsTextFile()) {
+        const fw::FolderItem file = ResourcesFolder().Child(fileName_);
+        if (nothingThere(file)) {
+            warnMissing(fileName_);
+        } else if (auto stream = file.OpenAsUtf8TextFile(kMaxHelpTextBytes)) {  // which reports a broken file itself
             permaText_ = stream->ReadAll();
             stream->Close();
-        } else {
-            warnMissing(fileName_);
         }
     }
     return permaText_;

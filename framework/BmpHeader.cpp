@@ -1,9 +1,11 @@
 #include "framework/BmpHeader.h"
 
+#include "framework/HeaderFields.h"
+#include "framework/PictureSize.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace fw {
 namespace {
@@ -13,49 +15,50 @@ constexpr std::uint32_t kCoreHeaderSize = 12;  // the oldest header: 16-bit widt
 constexpr std::uint32_t kInfoHeaderSize = 40;  // and every later header, which extends it
 constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
 
-std::uint32_t Little(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
 struct Layout {
     std::int64_t width = 0, height = 0;
     std::uint32_t bitsPerPixel = 0, compression = kRgb, imageSize = 0;
 };
 
+const std::string kCutShort = "is broken: its data is shorter than its header says";
+
+// Whether the pixel data the layout announces lies within the file. With both sides within the
+// size a picture may have, no product here comes near overflowing.
+bool PixelsInFile(const Layout& layout, std::uint64_t pixelOffset, std::uint64_t fileSize) {
+    std::uint64_t pixelBytes = layout.imageSize;  // compressed data states its own length
+    if (layout.compression == kRgb || layout.compression == kBitFields || layout.compression == kAlphaBitFields) {
+        const std::uint64_t rowBytes = (static_cast<std::uint64_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+        pixelBytes = rowBytes * static_cast<std::uint64_t>(layout.height);
+    }
+    return fileSize >= pixelOffset + pixelBytes;
+}
+
 }  // namespace
 
-bool BmpDataComplete(std::string_view bytes, std::uint64_t fileSize) {
-    if (bytes.size() < kFileHeaderSize + 4 || bytes.substr(0, 2) != "BM") return true;
-    const std::uint64_t pixelOffset = Little(bytes, 10, 4);
-    const std::uint32_t headerSize = Little(bytes, kFileHeaderSize, 4);
-    if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize) return true;
-    if (fileSize < kFileHeaderSize + headerSize) return false;
+std::optional<std::string> BmpHeaderProblem(std::string_view bytes, std::uint64_t fileSize) {
+    if (bytes.size() < kFileHeaderSize + 4 || bytes.substr(0, 2) != "BM") return std::nullopt;
+    const std::uint64_t pixelOffset = LittleEndian(bytes, 10, 4);
+    const std::uint32_t headerSize = LittleEndian(bytes, kFileHeaderSize, 4);
+    if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize) return std::nullopt;
+    if (fileSize < kFileHeaderSize + headerSize) return kCutShort;
     // The fields read below lie within the smallest headers of their kind.
-    if (bytes.size() < kFileHeaderSize + std::min<std::uint32_t>(headerSize, kInfoHeaderSize)) return false;
+    if (bytes.size() < kFileHeaderSize + std::min<std::uint32_t>(headerSize, kInfoHeaderSize)) return kCutShort;
 
     Layout layout;
     const std::size_t at = kFileHeaderSize + 4;
     if (headerSize == kCoreHeaderSize) {
-        layout = {Little(bytes, at, 2), Little(bytes, at + 2, 2), Little(bytes, at + 6, 2)};
+        layout = {LittleEndian(bytes, at, 2), LittleEndian(bytes, at + 2, 2), LittleEndian(bytes, at + 6, 2)};
     } else {
         const auto signedField = [&](std::size_t offset) -> std::int64_t {
-            return static_cast<std::int32_t>(Little(bytes, offset, 4));
+            return static_cast<std::int32_t>(LittleEndian(bytes, offset, 4));
         };
         layout = {signedField(at), std::abs(signedField(at + 4)),  // rows stored top-down have a negative height
-                  Little(bytes, at + 10, 2), Little(bytes, at + 12, 4), Little(bytes, at + 16, 4)};
+                  LittleEndian(bytes, at + 10, 2), LittleEndian(bytes, at + 12, 4), LittleEndian(bytes, at + 16, 4)};
     }
-    if (layout.width <= 0) return true;
-
-    std::uint64_t pixelBytes = layout.imageSize;  // compressed data states its own length
-    if (layout.compression == kRgb || layout.compression == kBitFields || layout.compression == kAlphaBitFields) {
-        const std::uint64_t rowBytes = (static_cast<std::uint64_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
-        const auto rows = static_cast<std::uint64_t>(layout.height);
-        if (rowBytes != 0 && rows > std::numeric_limits<std::uint64_t>::max() / 2 / rowBytes) return false;
-        pixelBytes = rowBytes * rows;
-    }
-    return fileSize >= pixelOffset + pixelBytes;
+    // Whatever the compression: a few bytes of run-length data can unpack into any size.
+    if (auto tooLarge = PictureSizeProblem(layout.width, layout.height)) return tooLarge;
+    if (layout.width <= 0) return std::nullopt;
+    return PixelsInFile(layout, pixelOffset, fileSize) ? std::nullopt : std::optional(kCutShort);
 }
 
 }  // namespace fw

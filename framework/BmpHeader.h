@@ -1,7 +1,9 @@
 #pragma once
-// What the header of a BMP file promises about the length of its pixel data.
+// What the header of a BMP file promises: the picture's size, and the length of its pixel data.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace fw {
@@ -11,8 +13,9 @@ namespace fw {
 inline constexpr std::size_t kBmpHeaderBytes = 14 + 124;
 
 // From the file's first bytes (kBmpHeaderBytes of them, or the whole file if shorter) and its size:
-// false when the header is whole and announces more pixel data than the file holds (a file cut
-// short); true otherwise, leaving any other fault to the decoder.
-bool BmpDataComplete(std::string_view start, std::uint64_t fileSize);
+// why the picture is refused before decoding, whatever its compression: larger than the program
+// decodes (PictureSize.h), or more pixel data announced than the file holds (a file cut short).
+// nullopt otherwise, leaving any other fault to the decoder.
+std::optional<std::string> BmpHeaderProblem(std::string_view start, std::uint64_t fileSize);
 
 }  // namespace fw

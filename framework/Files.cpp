@@ -1,5 +1,6 @@
 #include "framework/Files.h"
 
+#include <QStringDecoder>
 #include <cstdlib>
 #include <system_error>
 
@@ -16,6 +17,16 @@ namespace fs = std::filesystem;
 // The whole file, or nothing when it is missing, not a regular file, unreadable or too large.
 std::optional<std::string> readWhole(const fs::path& path, std::uint64_t maxBytes) {
     return RegularFile(path).ReadAll(maxBytes);
+}
+
+// Why the text cannot be shown as it is; empty when it can.
+std::string TextProblem(const std::string& text) {
+    if (text.empty()) return "is empty";
+    if (text.find('\0') != std::string::npos) return "is broken: it holds NUL bytes";
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);  // a letter cut at the end is an error
+    const QString decoded =
+        utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));  // finds the errors
+    return utf8.hasError() ? "is broken: it is not UTF-8 text" : "";
 }
 
 // An absolute path from the environment, or nullptr.
@@ -83,6 +94,18 @@ std::uint64_t FolderItem::Length() const {
 std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile(std::uint64_t maxBytes) const {
     if (!valid_) return nullptr;
     auto content = readWhole(path_, maxBytes);
+    return content ? std::make_shared<TextInputStream>(std::move(*content)) : nullptr;
+}
+
+std::shared_ptr<TextInputStream> FolderItem::OpenAsUtf8TextFile(std::uint64_t maxBytes) const {
+    if (!valid_) return nullptr;
+    RegularFile file(path_);
+    std::optional<std::string> content = file.ReadAll(maxBytes);
+    const std::string problem = content ? TextProblem(*content) : file.Problem();
+    if (!problem.empty()) {
+        Warn(path_.string(), problem);
+        return nullptr;
+    }
     return content ? std::make_shared<TextInputStream>(std::move(*content)) : nullptr;
 }
 

@@ -74,6 +74,9 @@ public:
 
     // Files larger than the limit count as unreadable.
     std::shared_ptr<TextInputStream> OpenAsTextFile(std::uint64_t maxBytes = kDefaultReadLimit) const;
+    // A text to be shown: none, with one warning saying why, unless the file is UTF-8 text without
+    // NUL bytes, neither empty nor larger than the limit; none without a warning when it is missing.
+    std::shared_ptr<TextInputStream> OpenAsUtf8TextFile(std::uint64_t maxBytes) const;
     std::shared_ptr<BinaryStream> OpenAsBinaryFile(std::uint64_t maxBytes = kDefaultReadLimit) const;
     // Makes the parent folder when missing. None, with one warning, where no regular file can be
     // written: a folder, a FIFO, a device, a link to anything else.

@@ -46,18 +46,14 @@ struct Decoded {
 // whole file in memory.
 Decoded ReadAndDecode(RegularFile& file) {
     Decoded decoded{file.Identity(), {}, {}};
-    const std::uint64_t size = file.Identity().size;
-    if (size > kMaxPictureBytes) {
-        decoded.problem = "is larger than " + std::to_string(kMaxPictureBytes) + " bytes";
-        return decoded;
-    }
-    const std::optional<std::string> start = file.ReadStart(kBmpHeaderBytes);
+    const std::optional<std::string> start =
+        file.Fits(kMaxPictureBytes) ? file.ReadStart(kBmpHeaderBytes) : std::nullopt;
     if (!start) {
         decoded.problem = file.Problem();
         return decoded;
     }
-    if (!BmpDataComplete(*start, size)) {
-        decoded.problem = "is broken: its data is shorter than its header says";
+    if (auto problem = BmpHeaderProblem(*start, file.Identity().size)) {
+        decoded.problem = std::move(*problem);
         return decoded;
     }
     QFile device;

@@ -11,7 +11,14 @@
 namespace fw {
 namespace {
 
-std::string ErrorText() { return std::error_code(errno, std::generic_category()).message(); }
+std::string ErrorText(int error = errno) { return std::error_code(error, std::generic_category()).message(); }
+
+std::string TooLarge(std::uint64_t maxBytes) { return "is larger than " + std::to_string(maxBytes) + " bytes"; }
+
+bool IsLink(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
 
 }  // namespace
 
@@ -31,8 +38,13 @@ std::string KindOfEntry(unsigned mode) {
 RegularFile::RegularFile(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        missing_ = errno == ENOENT || errno == ENOTDIR;
-        if (!missing_) problem_ = "cannot be opened: " + ErrorText();
+        const int error = errno;
+        if (error == ENOENT && IsLink(path)) {
+            problem_ = "is a link to a missing file";
+            return;
+        }
+        missing_ = error == ENOENT || error == ENOTDIR;
+        if (!missing_) problem_ = "cannot be opened: " + ErrorText(error);
         return;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -59,10 +71,16 @@ RegularFile::~RegularFile() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
+bool RegularFile::Fits(std::uint64_t maxBytes) {
+    if (identity_.size <= maxBytes) return true;
+    problem_ = TooLarge(maxBytes);
+    return false;
+}
+
 std::optional<std::string> RegularFile::ReadAll(std::uint64_t maxBytes) {
-    if (!IsOpen()) return std::nullopt;
+    if (!IsOpen() || !Fits(maxBytes)) return std::nullopt;
     std::string content;
-    content.reserve(static_cast<std::size_t>(std::min(identity_.size, maxBytes)));
+    content.reserve(static_cast<std::size_t>(identity_.size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(descriptor_, buffer, sizeof buffer);
@@ -72,8 +90,8 @@ std::optional<std::string> RegularFile::ReadAll(std::uint64_t maxBytes) {
             return std::nullopt;
         }
         if (got == 0) return content;
-        if (content.size() + static_cast<std::uint64_t>(got) > maxBytes) {
-            problem_ = "is larger than " + std::to_string(maxBytes) + " bytes";
+        if (content.size() + static_cast<std::uint64_t>(got) > maxBytes) {  // it grew since the open
+            problem_ = TooLarge(maxBytes);
             return std::nullopt;
         }
         content.append(buffer, static_cast<std::size_t>(got));

@@ -1,7 +1,7 @@
 #pragma once
 // A file opened for reading only when it is a regular file: the kind is checked before the open,
-// so a FIFO or a device in its place never blocks the program or wakes a device. Paths are used as
-// the file system's own bytes.
+// so a FIFO or a device in its place never blocks the program or wakes a device, and its size before
+// anything is read, so a huge file costs nothing. Paths are used as the file system's own bytes.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,13 +19,17 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
 
     bool IsOpen() const { return descriptor_ >= 0; }
+    // Nothing at the path; a link that leads nowhere is there, and a problem.
     bool Missing() const { return missing_; }
     // Why the file is not open or could not be read, for a warning; empty while all is well and
     // when the file is simply missing.
     const std::string& Problem() const { return problem_; }
     const FileIdentity& Identity() const { return identity_; }
 
-    // The whole content; nullopt (with a problem) when it is larger than maxBytes or a read fails.
+    // False (with a problem) when the file is larger than maxBytes, by its size at the open.
+    bool Fits(std::uint64_t maxBytes);
+    // The whole content; nullopt (with a problem) when it is larger than maxBytes, which is known
+    // before any of it is read, or a read fails.
     std::optional<std::string> ReadAll(std::uint64_t maxBytes);
     // Up to count bytes from the file's start, wherever reading stands; nullopt (with a problem)
     // when a read fails.

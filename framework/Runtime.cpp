@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "framework/Application.h"
 #include "framework/AudioDevice.h"
 #include "framework/FirstPaintReport.h"
+#include "framework/IconFile.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/SoundModuleLoader.h"
 
@@ -54,7 +56,7 @@ void SetApplicationIdentity(const std::string& displayName, const std::string& d
     sound_module::SetApplicationName(displayName);
     QIcon icon;
     for (const FolderItem& file : iconFiles)
-        if (file.Exists()) icon.addFile(QString::fromStdString(file.Path().string()));
+        if (const QPixmap picture = IconFromFile(file); !picture.isNull()) icon.addPixmap(picture);
     QApplication::setWindowIcon(icon);
 }
 

@@ -30,7 +30,8 @@ void RuntimeBackgroundTask();
 // How the desktop names and shows the program, before its first window and its sound: the name of
 // the window list, of a window without a title and of the sound server's stream; the desktop entry
 // (file name without ".desktop") that a Wayland session takes the icon from; and the icon of every
-// window, made of picture files of several sizes (missing ones are left out).
+// window, made of PNG files of several sizes (missing ones are left out, and broken ones with a
+// warning).
 void SetApplicationIdentity(const std::string& displayName, const std::string& desktopEntry,
                             const std::vector<FolderItem>& iconFiles);
 

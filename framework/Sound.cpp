@@ -12,7 +12,8 @@ namespace fw {
 
 // Without any sound (no module, or no audio at all) the reason has been said once already.
 Sound Sound::FromFile(const std::string& path) {
-    constexpr std::uint64_t kMaxSoundBytes = 64ull << 20;
+    // Ten seconds at the highest rate a sound may have (7.3 MiB), with room for the file's other parts.
+    constexpr std::uint64_t kMaxSoundBytes = 8ull << 20;
     const sound_module::Api* api = sound_module::Loaded();
     if (api == nullptr || !api->start()) {
         return Sound();

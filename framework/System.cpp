@@ -1,6 +1,7 @@
 #include "framework/System.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
 #include <random>
@@ -9,11 +10,22 @@
 
 namespace fw {
 
+namespace {
+
+// On a platform that shows nothing (headless runs, tests), nobody could ever close a box.
+bool ShowsWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
+
+}  // namespace
+
 void MsgBox(const std::string& message) {
     if (const auto& intercept = seams::MsgBoxInterceptor()) {
         intercept(message);
         return;
     }
+    if (!ShowsWindows()) return;
     QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -5,7 +5,8 @@
 
 namespace fw {
 
-// Shows a modal message with an OK button; returns when it is closed.
+// Shows a modal message with an OK button; returns when it is closed, or at once on a platform that
+// shows no windows.
 void MsgBox(const std::string& message);
 
 // Decimal text of a number, without leading zeros.

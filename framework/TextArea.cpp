@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include "framework/Native.h"
 
@@ -13,6 +14,10 @@ QPlainTextEdit& areaOf(const TextArea& area) { return static_cast<QPlainTextEdit
 void TextArea::Attach() {
     auto* area = new QPlainTextEdit(ContentWidget(GetWindow()));
     area->setReadOnly(true);
+    // Lines break between words only: finding places to break a word longer than the area takes
+    // time that grows with the square of its length (a minute for a word of a million letters),
+    // while a word that does not fit simply scrolls sideways.
+    area->setWordWrapMode(QTextOption::WordWrap);
     SetNative(std::make_unique<Native>(area, this, false));
 }
 

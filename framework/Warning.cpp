@@ -23,7 +23,11 @@ void Warn(const std::string& subject, const std::string& reason) {
     Said& record = said();
     const std::lock_guard<std::mutex> guard(record.lock);
     if (!record.subjects.insert(subject).second) return;
-    std::fprintf(stderr, "matchgame: %s: %s\n", subject.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s\n", WarningLine(subject, reason).c_str());
+}
+
+std::string WarningLine(const std::string& subject, const std::string& reason) {
+    return "matchgame: " + subject + ": " + reason;
 }
 
 void ForgetWarnings() {

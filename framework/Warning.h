@@ -8,6 +8,9 @@ namespace fw {
 
 void Warn(const std::string& subject, const std::string& reason);
 
+// The line Warn writes, without its line ending: for a message box that says the same.
+std::string WarningLine(const std::string& subject, const std::string& reason);
+
 // Forgets what has been said, so a test can see a once-only line again.
 void ForgetWarnings();
 

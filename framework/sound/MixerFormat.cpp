@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <limits>
 
 namespace fw::mixer {
 
@@ -17,8 +18,14 @@ std::vector<std::int16_t> ToMixerFormat(const SourceFormat& source, const void* 
         error = SDL_GetError();
         return {};
     }
+    // SDL converts in place, in a buffer of len * len_mult bytes that it counts in an int.
+    const auto multiple = static_cast<std::size_t>(cvt.len_mult);
+    if (bytes > static_cast<std::size_t>(std::numeric_limits<int>::max()) / multiple) {
+        error = "the sound is too long to convert";
+        return {};
+    }
     cvt.len = static_cast<int>(bytes);
-    std::vector<std::int16_t> buffer((bytes * static_cast<std::size_t>(cvt.len_mult) + 1) / sizeof(std::int16_t));
+    std::vector<std::int16_t> buffer((bytes * multiple + 1) / sizeof(std::int16_t));
     std::memcpy(buffer.data(), data, bytes);
     cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
     if (SDL_ConvertAudio(&cvt) != 0) {

@@ -3,10 +3,12 @@
 #include "framework/Warning.h"
 #include "framework/sound/Mixer.h"
 #include "framework/sound/MixerFormat.h"
+#include "framework/sound/WavHeader.h"
 
 #include <SDL.h>
 
 #include <new>
+#include <optional>
 
 namespace fw::mixer {
 namespace {
@@ -35,21 +37,20 @@ private:
 
 }  // namespace
 
+// Read by the header check itself rather than by SDL's loader, so that what is converted is exactly
+// what was checked.
 std::shared_ptr<Sound::Data> SoundFromWav(const std::string& bytes, const std::string& path) {
-    // Data shorter than the header says makes a broken file, not a shorter sound.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length) ==
-        nullptr) {
-        Warn(path, std::string("not loaded: ") + SDL_GetError());
+    std::string problem;
+    const std::optional<WavPcm> wav = ReadWav(bytes, problem);
+    if (!wav) {
+        Warn(path, "not loaded: " + problem);
         return nullptr;
     }
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(data, SDL_FreeWAV);
     try {
+        const SourceFormat format{static_cast<SDL_AudioFormat>(wav->bits == 8 ? AUDIO_U8 : AUDIO_S16LSB), wav->channels,
+                                  wav->frequency};
         std::string error;
-        std::vector<std::int16_t> samples = ToMixerFormat({spec.format, spec.channels, spec.freq}, data, length, error);
+        std::vector<std::int16_t> samples = ToMixerFormat(format, wav->samples.data(), wav->samples.size(), error);
         if (!error.empty()) {
             Warn(path, "not loaded: " + error);
             return nullptr;

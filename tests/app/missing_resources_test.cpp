@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/mGlobals.h"
@@ -68,6 +69,26 @@ TEST_F(MissingResourcesTest, AWholeGameRunsAndEachMissingFileIsReportedOnce) {
                              "sndRegSuccess.wav", "sndChicken.wav", "pCluckingChicken1.bmp", "pPlayAgainSign.bmp"})
         EXPECT_EQ(reported[file], 1) << file;
     for (const auto& [file, count] : reported) EXPECT_EQ(count, 1) << file;
+}
+
+// Without the folder itself the game would show only blank windows, and started from the desktop's
+// menu nobody would read why: the one line is also shown in a box, and the run ends before the
+// title screen.
+TEST_F(MissingResourcesTest, WithoutTheFolderTheLineIsShownAndTheRunEndsBeforeTheTitleScreen) {
+    if (!fixtures::InFreshProcess()) return;
+    QTemporaryDir install;
+    fw::seams::SetInstallFolder(std::filesystem::path(install.path().toStdString()));
+    testing::internal::CaptureStderr();
+    fw::RuntimeStart(_Startup);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    const std::string line =
+        "matchgame: " + install.path().toStdString() +
+        "/Resources: the resources folder is missing: no picture, sound or help text can be loaded";
+    EXPECT_EQ(warnings, line + "\n");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{line});
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_EQ(fw::RequestedExitCode(), 1);
+    EXPECT_EQ(wSplash::Find(), nullptr);
 }
 
 }  // namespace

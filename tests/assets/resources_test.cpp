@@ -11,6 +11,7 @@
 #include "assets/Resources.h"
 #include "framework/Seams.h"
 #include "support/child_process.h"
+#include "support/media_fixtures.h"
 #include "support/own_resources.h"
 
 namespace {
@@ -120,6 +121,46 @@ TEST(ResourceAccessors, WithoutAResourcesFolderEveryAccessorGivesItsEmptyResult)
                             ": the resources folder is missing: no picture, sound or help text can be loaded\n")
         << "the folder looked in, named once";
     fw::seams::Reset();
+}
+
+// A sound or help text that is there but cannot be used gives the empty result, and one line says
+// which file and why, however often it is asked for.
+TEST(ResourceAccessors, ABrokenSoundOrHelpTextSaysWhyOnce) {
+    if (!fixtures::InFreshProcess()) return;
+    fixtures::OwnResources install;
+    const std::string fitting(1'000'000, 'x');
+    install.Write("ReadMeFirst0.txt", std::string("help\0me", 7));
+    install.Write("ReadMeFirstMac1.txt", fitting + "x");
+    install.Write("ReadMeFirstMac2.txt", "");
+    install.Write("ReadMeFirstMac3.txt", "caf\xe9");
+    install.Write("ReadMeFirstMac6.txt", fitting);
+    fs::create_directory(install.File("ReadMeFirstMac4.txt"));
+    fs::create_symlink(install.File("gone.wav"), install.File("sndChicken.wav"));
+    install.Write("sndRegSuccess.wav", fixtures::WavBytes({.dataBytes = 11 * 8000}));
+    struct Row {
+        std::function<bool()> empty;
+        const char* file;
+        std::string reason;  // empty: loads
+    };
+    const Row rows[] = {
+        {[] { return ReadMeFirst0().empty(); }, "ReadMeFirst0.txt", "is broken: it holds NUL bytes"},
+        {[] { return ReadMeFirstMac1().empty(); }, "ReadMeFirstMac1.txt", "is larger than 1000000 bytes"},
+        {[] { return ReadMeFirstMac2().empty(); }, "ReadMeFirstMac2.txt", "is empty"},
+        {[] { return ReadMeFirstMac3().empty(); }, "ReadMeFirstMac3.txt", "is broken: it is not UTF-8 text"},
+        {[] { return ReadMeFirstMac4().empty(); }, "ReadMeFirstMac4.txt", "is a folder, not a regular file"},
+        {[] { return ReadMeFirstMac6().empty(); }, "ReadMeFirstMac6.txt", ""},
+        {[] { return sndChicken().IsNull(); }, "sndChicken.wav", "is a link to a missing file"},
+        {[] { return sndRegSuccess().IsNull(); }, "sndRegSuccess.wav",
+         "not loaded: it lasts 11.0 s, longer than the 10 s a sound may last"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(row.empty(), !row.reason.empty());
+        EXPECT_EQ(row.empty(), !row.reason.empty());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  row.reason.empty() ? "" : "matchgame: " + install.File(row.file).string() + ": " + row.reason + "\n");
+    }
 }
 
 }  // namespace

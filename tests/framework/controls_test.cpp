@@ -1,9 +1,11 @@
 // Labels, check boxes and text areas: plain text, text style, designs, and check box actions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -193,6 +195,28 @@ TEST_F(ControlsTest, TextAreaIsReadOnlyAndKeepsTextExactly) {
     QTest::keyClicks(widget, "typed");
     QTest::keyClick(widget, Qt::Key_Backspace);
     EXPECT_EQ(area.Text(), "fixed");
+}
+
+// Lines break between words: a word wider than the area scrolls sideways rather than being broken,
+// which for a long enough word would hold the window for minutes.
+TEST_F(ControlsTest, TextAreaBreaksLinesOnlyBetweenWords) {
+    fw::TextArea& area = wControls::Instance().txtRules();
+    auto* shown = static_cast<QPlainTextEdit*>(ui::WidgetOf(area));
+    struct Case {
+        const char* name;
+        std::string text;
+        bool scrollsSideways;
+    };
+    const Case cases[] = {
+        {"words", "Turn two cards. If they match, they stay. If they do not, turn two more, and look again.", false},
+        {"one long word", std::string(2000, 'x'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.SetText(c.text);
+        QApplication::processEvents();
+        EXPECT_EQ(shown->horizontalScrollBar()->maximum() > 0, c.scrollsSideways);
+    }
 }
 
 }  // namespace

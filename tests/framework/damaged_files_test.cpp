@@ -1,19 +1,23 @@
-// Pictures, sounds and texts from files that are not what they should be: a FIFO in a file's place,
-// data cut short, a picture in another format under a .bmp name, a folder name that is not UTF-8.
-// Each gives the empty result at once, with one warning, and a broken picture is not read again
-// while it stays as it is.
+// Pictures, sounds, texts and icons from files that are not what they should be: a FIFO in a file's
+// place, a huge file, data cut short, a picture in another format under a .bmp name or claiming a
+// huge size, a folder name that is not UTF-8. Each gives the empty result at once, with one warning,
+// and a broken picture is not read again while it stays as it is.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +29,7 @@
 #include "framework/AudioDevice.h"
 #include "framework/Files.h"
 #include "framework/Picture.h"
+#include "framework/Runtime.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/Warning.h"
 #include "support/lines.h"
@@ -83,21 +88,61 @@ std::string ImageBytes(const char* format, int width = 40) {
     return bytes.toStdString();
 }
 
-// What each kind of file becomes when loaded, and whether it came out empty.
+constexpr std::uint64_t kShownTextLimit = 1'000'000;
+
+bool NoIconFrom(const fw::FolderItem& file) {
+    fw::SetApplicationIdentity("matchgame", "matchgame", {file});
+    return QGuiApplication::windowIcon().availableSizes().isEmpty();
+}
+
+// What each kind of file becomes when loaded, and whether it came out empty. Most say themselves
+// what is wrong with a file; texts and bytes are reported by whoever asked for them.
 struct Loader {
     const char* name;
     const char* fileName;
     std::function<bool(const fw::FolderItem&)> loadsNothing;
+    bool reportsItself = true;
 };
 
 const std::vector<Loader>& Loaders() {
     static const std::vector<Loader> loaders{
         {"picture", "picture.bmp", [](const fw::FolderItem& file) { return file.OpenAsPicture().IsNull(); }},
         {"sound", "sound.wav", [](const fw::FolderItem& file) { return file.OpenAsSound().IsNull(); }},
-        {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }},
-        {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }},
+        {"shown text", "help.txt",
+         [](const fw::FolderItem& file) { return file.OpenAsUtf8TextFile(kShownTextLimit) == nullptr; }},
+        {"icon", "icon.png", NoIconFrom},
+        {"text", "text.txt", [](const fw::FolderItem& file) { return file.OpenAsTextFile() == nullptr; }, false},
+        {"bytes", "tune.mov", [](const fw::FolderItem& file) { return file.OpenAsBinaryFile() == nullptr; }, false},
     };
     return loaders;
+}
+
+// Bytes this process has read from files and pipes since it started.
+std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+// A BMP header and the pixel data it announces: whole rows for uncompressed data, an end mark for
+// run-length data, which can claim any size in a few bytes.
+std::string BmpBytes(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t compression) {
+    const auto little = fixtures::LittleEndianBytes;
+    const std::uint32_t palette = bits <= 8 ? 4u << bits : 0;
+    const std::string pixels = compression == 0
+                                   ? std::string(static_cast<std::size_t>((std::uint64_t(width) * bits + 31) / 32 * 4 *
+                                                                          static_cast<std::uint64_t>(std::abs(height))),
+                                                 '\x40')
+                                   : std::string("\0\1", 2);
+    const std::uint32_t offset = 14 + 40 + palette;
+    return "BM" + little(offset + static_cast<std::uint32_t>(pixels.size()), 4) + little(0, 4) + little(offset, 4) +
+           little(40, 4) + little(static_cast<std::uint32_t>(width), 4) +
+           little(static_cast<std::uint32_t>(height), 4) + little(1, 2) + little(bits, 2) + little(compression, 4) +
+           little(static_cast<std::uint32_t>(pixels.size()), 4) + little(2835, 4) + little(2835, 4) + little(0, 4) +
+           little(0, 4) + std::string(palette, '\x20') + pixels;
 }
 
 class DamagedFilesTest : public testing::Test {
@@ -133,11 +178,138 @@ TEST_F(DamagedFilesTest, AFifoInAFilesPlaceGivesNothingAtOnce) {
         const std::vector<std::string> warnings = LoadNothing(loader, path);
         EXPECT_FALSE(fifo.ReleasedAReader()) << "the load waited in the FIFO's open";
         EXPECT_TRUE(fs::is_fifo(path));
-        const bool warns = loader.name == std::string("picture") || loader.name == std::string("sound");
-        ASSERT_EQ(warnings.size(), warns ? 1u : 0u) << "texts and bytes are reported by whoever asked for them";
-        if (warns) {
+        ASSERT_EQ(warnings.size(), loader.reportsItself ? 1u : 0u);
+        if (loader.reportsItself) {
             EXPECT_EQ(warnings[0], "matchgame: " + path.string() + ": is a FIFO, not a regular file");
         }
+    }
+}
+
+// A huge file costs nothing: each kind's limit refuses it by its size, before any of it is read.
+TEST_F(DamagedFilesTest, AFileOverItsKindsLimitIsRefusedBeforeAnyOfItIsRead) {
+    for (const Loader& loader : Loaders()) {
+        SCOPED_TRACE(loader.name);
+        const fs::path path = Root() / loader.fileName;
+        Write(path, "");
+        fs::resize_file(path, 1ull << 30);  // sparse: a gigabyte of nothing on disk
+        const std::uint64_t readBefore = BytesReadSoFar();
+        const std::vector<std::string> warnings = LoadNothing(loader, path);
+        EXPECT_LT(BytesReadSoFar() - readBefore, 1u << 20);
+        ASSERT_EQ(warnings.size(), loader.reportsItself ? 1u : 0u);
+        if (loader.reportsItself) {
+            EXPECT_TRUE(warnings[0].starts_with("matchgame: " + path.string() + ": is larger than ")) << warnings[0];
+        }
+        fs::remove(path);
+    }
+}
+
+// A text to be shown is UTF-8 without NUL bytes: anything else would show as nonsense, and a page
+// of it holds the window for seconds. Each refusal is said once.
+TEST_F(DamagedFilesTest, AShownTextIsUtf8WithoutNulBytesOrNothing) {
+    const fs::path path = Root() / "help.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string refusal;  // empty: the text is read as it is
+    };
+    const auto write = [&](std::string bytes) { return [&path, bytes] { Write(path, bytes); }; };
+    const Case cases[] = {
+        {"empty", write(""), "is empty"},
+        {"NUL bytes", write(std::string("help\0me", 7)), "is broken: it holds NUL bytes"},
+        {"Latin-1", write("caf\xe9"), "is broken: it is not UTF-8 text"},
+        {"cut within a letter", write("caf\xc3"), "is broken: it is not UTF-8 text"},
+        {"a byte that UTF-8 never holds", write("\xff\xfe help"), "is broken: it is not UTF-8 text"},
+        {"over the limit", write(std::string(kShownTextLimit + 1, 'x')), "is larger than 1000000 bytes"},
+        {"a folder", [&] { fs::create_directory(path); }, "is a folder, not a regular file"},
+        {"a link to nothing", [&] { fs::create_symlink(Root() / "nowhere", path); }, "is a link to a missing file"},
+        {"UTF-8 with a byte order mark and CR LF",
+         write("\xef\xbb\xbf"
+               "Caf\xc3\xa9\r\nline\r\n"),
+         ""},
+        {"at the limit", write(std::string(kShownTextLimit, 'x')), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path);
+        c.make();
+        testing::internal::CaptureStderr();
+        const auto text = fw::FolderItem(path).OpenAsUtf8TextFile(kShownTextLimit);
+        const auto again = fw::FolderItem(path).OpenAsUtf8TextFile(kShownTextLimit);
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(text == nullptr, !c.refusal.empty());
+        if (text) {
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_EQ(text->ReadAll(), std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        EXPECT_EQ(warnings, c.refusal.empty() ? "" : "matchgame: " + path.string() + ": " + c.refusal + "\n");
+        fw::ForgetWarnings();
+    }
+}
+
+// An icon is read through the same check as any file and refused before it is decoded when it
+// cannot be a PNG picture of a sensible size; the others of the set still make the icon.
+TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
+    const std::string png = ImageBytes("PNG");
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\0\0\x13\x88\0\0\x13\x88", 8));  // the header's width and height: 5000
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& path) { Write(path, ""); }, "is empty"},
+        {"cut short", [&](const fs::path& path) { Write(path, png.substr(0, png.size() / 2)); },
+         "is broken: it is cut short"},
+        {"random bytes", [](const fs::path& path) { Write(path, std::string(4000, '\x5a')); }, "is not a PNG picture"},
+        {"a BMP picture", [](const fs::path& path) { Write(path, ImageBytes("BMP")); }, "is not a PNG picture"},
+        {"5000 x 5000", [&](const fs::path& path) { Write(path, huge); },
+         "is too large: 5000 x 5000 pixels, over 4096 x 4096"},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "is a folder, not a regular file"},
+        {"a link to nothing", [&](const fs::path& path) { fs::create_symlink(Root() / "nowhere", path); },
+         "is a link to a missing file"},
+    };
+    const fs::path good = Root() / "icon-40.png";
+    Write(good, png);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Root() / (std::string(c.name) + ".png");
+        c.make(path);
+        testing::internal::CaptureStderr();
+        for (int time = 0; time < 2; ++time)
+            fw::SetApplicationIdentity("matchgame", "matchgame", {fw::FolderItem(path), fw::FolderItem(good)});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "matchgame: " + path.string() + ": " + c.reason + "\n");
+        EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), QList<QSize>{QSize(40, 30)});
+    }
+}
+
+// A picture of any compression is refused by the size its header states, before a decoder would
+// allocate it: a kilobyte of run-length data can claim 5600 x 5600 pixels.
+TEST_F(DamagedFilesTest, APictureOver4096PixelsEitherWayIsRefusedWhateverItsCompression) {
+    constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refusal;  // empty: loads
+    };
+    const Case cases[] = {
+        {"run-length, 8 bits", BmpBytes(5600, 5600, 8, kRle8), "is too large: 5600 x 5600 pixels, over 4096 x 4096"},
+        {"run-length, 4 bits", BmpBytes(4097, 16, 4, kRle4), "is too large: 4097 x 16 pixels, over 4096 x 4096"},
+        {"uncompressed, wide", BmpBytes(5000, 1, 24, kRgb), "is too large: 5000 x 1 pixels, over 4096 x 4096"},
+        {"uncompressed, tall and top-down", BmpBytes(1, -5000, 24, kRgb),
+         "is too large: 1 x 5000 pixels, over 4096 x 4096"},
+        {"run-length at the limit", BmpBytes(4096, 4, 8, kRle8), ""},
+        {"uncompressed at the limit", BmpBytes(2, 4096, 24, kRgb), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Root() / (std::string(c.name) + ".bmp");
+        Write(path, c.bytes);
+        testing::internal::CaptureStderr();
+        const fw::Picture picture = fw::FolderItem(path).OpenAsPicture();
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(picture.IsNull(), !c.refusal.empty());
+        EXPECT_EQ(warnings, c.refusal.empty() ? "" : "matchgame: " + path.string() + ": " + c.refusal + "\n");
     }
 }
 
@@ -235,6 +407,8 @@ TEST_F(DamagedFilesTest, AFolderNameThatIsNotUtf8IsUsedAsItsBytes) {
     Write(folder / "picture.bmp", ImageBytes("BMP"));
     Write(folder / "sound.wav", WavBytes(Root() / "scratch.wav"));
     Write(folder / "text.txt", "text");
+    Write(folder / "help.txt", "help");
+    Write(folder / "icon.png", ImageBytes("PNG"));
     Write(folder / "tune.mov", "bytes");
     for (const Loader& loader : Loaders()) {
         SCOPED_TRACE(loader.name);

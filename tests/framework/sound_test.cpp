@@ -1,6 +1,8 @@
 #include "framework/Sound.h"
 #include "framework/AudioDevice.h"
+#include "framework/Warning.h"
 #include "support/child_process.h"
+#include "support/media_fixtures.h"
 #include "support/mix_capture.h"
 #include "support/playback.h"
 #include "support/tone_sound.h"
@@ -112,6 +114,63 @@ TEST_F(SoundTest, AbsentSoundsAreSilentAndSayWhyOnce) {
             EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
             EXPECT_NE(messages.find(c.path), std::string::npos) << messages;
         }
+    }
+}
+
+// A WAV file is checked from its header before any of it is converted: only PCM a sound can be, at
+// most ten seconds long, is played. A crafted rate of 1 Hz would convert into hundreds of megabytes
+// or more than the converter can count, and a long sound would hold every wait for it.
+TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
+    using fixtures::WavFields;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refusal;  // empty: loads
+        int lengthMs = 0;
+    };
+    const std::string ahead = fixtures::RiffChunk("LIST", "odd") + fixtures::RiffChunk("fact", "1234");
+    const Case cases[] = {
+        {"1 Hz", fixtures::WavBytes({.sampleRate = 1, .dataBytes = 100}),
+         "its sample rate of 1 Hz is outside 8000-192000 Hz"},
+        {"over 192 kHz", fixtures::WavBytes({.sampleRate = 192001}),
+         "its sample rate of 192001 Hz is outside 8000-192000 Hz"},
+        {"three channels", fixtures::WavBytes({.channels = 3}), "it has 3 sound channels, not 1 or 2"},
+        {"24 bits", fixtures::WavBytes({.bits = 24, .dataBytes = 900}), "its samples have 24 bits, not 8 or 16"},
+        {"floating point", fixtures::WavBytes({.formatTag = 3, .bits = 32}), "its sound is not PCM (format 3)"},
+        {"floating point, extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .subFormat = 3, .bits = 32}),
+         "its sound is not PCM (format 3)"},
+        {"24 bits, extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .bits = 24, .dataBytes = 900}),
+         "its samples have 24 bits, not 8 or 16"},
+        {"a minute long", fixtures::WavBytes({.dataBytes = 60 * 8000}),
+         "it lasts 60.0 s, longer than the 10 s a sound may last"},
+        {"a tenth of a second too long",
+         fixtures::WavBytes({.channels = 2, .sampleRate = 44100, .bits = 16, .dataBytes = 101 * 44100 * 4 / 10}),
+         "it lasts 10.1 s, longer than the 10 s a sound may last"},
+        {"data cut short", fixtures::WavBytes({.dataBytes = 800, .heldBytes = 700}),
+         "its data is shorter than its header says"},
+        {"data before its format",
+         "RIFF" + std::string(4, '\0') + "WAVE" + fixtures::RiffChunk("data", "12") +
+             fixtures::RiffChunk("fmt ", fixtures::WavBytes({}).substr(20, 16)),
+         "it states no sound format before its data"},
+        {"no sound at all", fixtures::WavBytes({.dataBytes = 0}), "it holds no sound"},
+        {"ten seconds", fixtures::WavBytes({.dataBytes = 10 * 8000}), "", 10000},
+        {"192 kHz stereo", fixtures::WavBytes({.channels = 2, .sampleRate = 192000, .bits = 16, .dataBytes = 192000}),
+         "", 250},
+        {"other chunks first", fixtures::WavBytes({.dataBytes = 4000, .chunksBefore = ahead}), "", 500},
+        {"PCM, extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .channels = 2, .bits = 16, .dataBytes = 8000}), "",
+         250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("crafted.wav");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        testing::internal::CaptureStderr();
+        const fw::Sound sound = fw::Sound::FromFile(path);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sound.IsNull(), !c.refusal.empty());
+        EXPECT_NEAR(sound.LengthMs(), c.lengthMs, 5);
+        EXPECT_EQ(messages, c.refusal.empty() ? "" : "matchgame: " + path + ": not loaded: " + c.refusal + "\n");
+        fw::ForgetWarnings();
     }
 }
 

@@ -1,6 +1,10 @@
 // Small services: the system query, random numbers, message boxes, web addresses and numbers as text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <climits>
 #include <set>
 #include <string>
@@ -70,6 +74,23 @@ TEST_F(SystemTest, MessagesAndAddressesGoWhereATestSendsThem) {
     fw::ShowURL("https://example.org/help");
     EXPECT_EQ(boxes, std::vector<std::string>{"You found all the pairs!"});
     EXPECT_EQ(addresses, std::vector<std::string>{"https://example.org/help"});
+}
+
+// Where no window shows (the tests, a headless run), nobody could close a box: it would wait for
+// good. A box that does show is closed by the guard, which tells of it.
+TEST_F(SystemTest, AMessageBoxWaitsForNobodyWhereNoWindowShows) {
+    bool shown = false;
+    QTimer guard;
+    guard.setInterval(100);
+    QObject::connect(&guard, &QTimer::timeout, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = true;
+            box->close();
+        }
+    });
+    guard.start();
+    fw::MsgBox("The game's pictures are missing.");
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(SystemTest, StrGivesPlainDecimalText) {

@@ -1,5 +1,6 @@
-// Writes the fuzz targets' first inputs into <folder>/movie and <folder>/preferences: small movies of
-// each kind the game's tunes come in, and preferences files of every shape that matters.
+// Writes the fuzz targets' first inputs into <folder>/movie, <folder>/preferences and <folder>/wav:
+// small movies of each kind the game's tunes come in, preferences files of every shape that
+// matters, and sounds of each format a sound may have.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,5 +34,13 @@ int main(int argc, char** argv) {
                                     {"one-line", "backgroundmusic:on"},
                                     {"long-line", std::string(5000, 'x') + "\nsound:on\n"},
                                     {"empty", ""}});
+    const std::string ahead = fixtures::RiffChunk("LIST", "odd");
+    WriteAll(root / "wav",
+             {{"8-bit-mono-8k", fixtures::WavBytes({.dataBytes = 400})},
+              {"16-bit-stereo-44k",
+               fixtures::WavBytes({.channels = 2, .sampleRate = 44100, .bits = 16, .dataBytes = 4 * 441})},
+              {"16-bit-mono-192k", fixtures::WavBytes({.sampleRate = 192000, .bits = 16, .dataBytes = 960})},
+              {"list-first", fixtures::WavBytes({.dataBytes = 200, .chunksBefore = ahead})},
+              {"extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .channels = 2, .bits = 16, .dataBytes = 400})}});
     return 0;
 }

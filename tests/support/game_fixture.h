@@ -91,13 +91,14 @@ protected:
 
     // For a test that must see the chime playing, however loaded the machine is: in the parent,
     // runs the test again in a fresh process and answers false; in that child, answers true with a
-    // chime far longer than any test step in place of the game's, which the test stops once it
-    // has seen it. The chime's accessor keeps the sound it loaded first for the whole run.
+    // chime far longer than any test step in place of the game's (as long as a sound may be), which
+    // the test stops once it has seen it. The chime's accessor keeps the sound it loaded first for
+    // the whole run.
     bool WithLongChime() {
         if (!InFreshProcess()) return false;
         if (!resources_) resources_.emplace(OwnResources::Start::BuildFilesButTunes);
         resources_->Write("sndRegSuccess.wav", std::nullopt);
-        WriteWav(resources_->File("sndRegSuccess.wav"), SineTone(60000, 22050, 1));
+        WriteWav(resources_->File("sndRegSuccess.wav"), SineTone(10000, 22050, 1));
         return true;
     }
 

@@ -27,6 +27,34 @@ void WriteWav(const std::filesystem::path& path, const resgen::Pcm& sound) {
     std::ofstream(path, std::ios::binary) << resgen::EncodeWav(sound);
 }
 
+std::string LittleEndianBytes(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+    return out;
+}
+
+std::string RiffChunk(const std::string& id, const std::string& body) {
+    return id + LittleEndianBytes(static_cast<std::uint32_t>(body.size()), 4) + body +
+           std::string(body.size() % 2, '\0');
+}
+
+std::string WavBytes(const WavFields& fields) {
+    const std::uint32_t blockAlign = fields.channels * fields.bits / 8u;
+    const std::string format = LittleEndianBytes(fields.formatTag, 2) + LittleEndianBytes(fields.channels, 2) +
+                               LittleEndianBytes(fields.sampleRate, 4) +
+                               LittleEndianBytes(fields.sampleRate * blockAlign, 4) + LittleEndianBytes(blockAlign, 2) +
+                               LittleEndianBytes(fields.bits, 2);
+    // The extension: its length, the valid bits, the speakers, and the sub-format's identifier.
+    const std::string extension = LittleEndianBytes(22, 2) + LittleEndianBytes(fields.bits, 2) +
+                                  LittleEndianBytes(0, 4) + LittleEndianBytes(fields.subFormat, 2) +
+                                  std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    std::string data = "data" + LittleEndianBytes(fields.dataBytes, 4);
+    for (std::uint32_t i = 0; i < fields.heldBytes; ++i) data.push_back(static_cast<char>(i * 7));
+    const std::string wave = "WAVE" + fields.chunksBefore +
+                             RiffChunk("fmt ", fields.formatTag == 0xFFFE ? format + extension : format) + data;
+    return "RIFF" + LittleEndianBytes(static_cast<std::uint32_t>(wave.size()), 4) + wave;
+}
+
 std::string MakeMovie(const std::vector<Track>& tracks) {
     // Reserved up front: the encoder's tracks refer to these tones.
     std::vector<resgen::Pcm> tones;

@@ -3,6 +3,7 @@
 // QuickTime movies, written by the resource generator's own encoders.
 #include "resgen/audio/Pcm.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,24 @@ resgen::Pcm SineTone(int durationMs, int sampleRate, int channels, double freque
 
 // A 16-bit PCM WAV file holding that sound.
 void WriteWav(const std::filesystem::path& path, const resgen::Pcm& sound);
+
+// The fields of a WAV file as a crafted one may set them, whatever they say: its format chunk, how
+// many data bytes it states and holds, and chunks of its own before the format.
+struct WavFields {
+    std::uint16_t formatTag = 1;  // PCM; 0xFFFE: the extensible format, with subFormat in it
+    std::uint16_t subFormat = 1;
+    std::uint16_t channels = 1;
+    std::uint32_t sampleRate = 8000;
+    std::uint16_t bits = 8;
+    std::uint32_t dataBytes = 800;
+    std::uint32_t heldBytes = dataBytes;  // what follows the data chunk's header
+    std::string chunksBefore = {};
+};
+std::string WavBytes(const WavFields& fields);
+// A number as a file header stores it: that many bytes, least significant first.
+std::string LittleEndianBytes(std::uint32_t value, int bytes);
+// A chunk of the RIFF format, padded to an even length.
+std::string RiffChunk(const std::string& id, const std::string& body);
 
 enum class Codec { Aac, Pcm };
 
