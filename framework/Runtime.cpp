@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -35,14 +34,6 @@ RunState& run() {
 void prepareDesktop() {
     QApplication::setQuitOnLastWindowClosed(false);  // the board closes on the way back to the title
     QFont::insertSubstitution("Geneva", "DejaVu Sans");
-}
-
-bool displayAvailable() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -153,10 +144,6 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
 }
 
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "matchgame: no display found; set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run\n");
-        return 1;
-    }
     CheckedDisplay display;
     if (!display.Opens()) return 1;
     RouteToolkitMessages();

@@ -38,10 +38,12 @@ void RouteToolkitMessages();
 // Lets the pictures asked to be read ahead start reading: the first window has been shown.
 void StartPictureReadAheads();
 
-// The X display that the toolkit is about to use, opened first so that one that does not open gets
-// one warning naming it instead of the toolkit's abort. The connection stays open until Release,
-// once the toolkit holds its own: an X server with no client left resets itself, and the toolkit's
-// connection would wait for that.
+// The display that the toolkit is about to use, opened first so that one that does not open is
+// named in a warning instead of the toolkit's abort (and no display at all gets a line saying so).
+// The displays are tried in the toolkit's own order, a Wayland one first when the session has one;
+// when one before it does not answer, the toolkit is told to take the one that does. An X connection
+// stays open until Release, once the toolkit holds its own: an X server with no client left resets
+// itself, and the toolkit's connection would wait for that.
 class CheckedDisplay {
 public:
     CheckedDisplay();
@@ -49,7 +51,7 @@ public:
     CheckedDisplay(const CheckedDisplay&) = delete;
     CheckedDisplay& operator=(const CheckedDisplay&) = delete;
 
-    // True when it opened, or when the toolkit will use no X display.
+    // True when one opened, or when the toolkit will use a platform without a display.
     bool Opens() const { return opens_; }
     void Release();
 

@@ -291,6 +291,7 @@ TEST_F(RuntimeTest, ADisplayThatDoesNotOpenEndsTheRunWithCodeOneAndIsNamed) {
     const std::string display = ":" + std::to_string(number);
     fixtures::Environment environment;
     environment.Set("QT_QPA_PLATFORM", std::nullopt);
+    environment.Set("WAYLAND_DISPLAY", std::nullopt);
     environment.Set("XDG_SESSION_TYPE", std::nullopt);
     environment.Set("DISPLAY", display);
     char name[] = "matchgame";
