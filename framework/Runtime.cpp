@@ -144,6 +144,7 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
 }
 
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
+    PrepareProcess();
     CheckedDisplay display;
     if (!display.Opens()) return 1;
     RouteToolkitMessages();

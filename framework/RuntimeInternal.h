@@ -5,6 +5,11 @@
 
 namespace fw {
 
+// Settles what every thread and library of the process sees, before any thread starts: a write to a
+// closed pipe (a stderr nobody reads) fails instead of ending the run, and an empty HOME counts as
+// none.
+void PrepareProcess();
+
 // Runs an event handler. An exception that escapes it ends up here: a line on stderr and the end
 // of the run with exit code 1.
 void RunWithLastResort(const std::function<void()>& handler);

@@ -1,5 +1,6 @@
 // The run: the order of Open events at start-up, quitting, the end of the run and the last resort.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QtGlobal>
 #include <algorithm>
@@ -7,20 +8,24 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/Application.h"
+#include "framework/AudioDevice.h"
 #include "framework/Canvas.h"
 #include "framework/Runtime.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/Seams.h"
 #include "framework/Timer.h"
+#include "framework/Warning.h"
 #include "framework/Window.h"
 #include "framework_fixture.h"
 #include "support/child_process.h"
 #include "support/environment.h"
+#include "support/lines.h"
 
 namespace {
 
@@ -285,21 +290,60 @@ TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayClosesTheWindows
               "matchgame: display: the connection broke; the windows are closed and the run ends\n");
 }
 
-TEST_F(RuntimeTest, ADisplayThatDoesNotOpenEndsTheRunWithCodeOneAndIsNamed) {
-    int number = 900;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-    const std::string display = ":" + std::to_string(number);
+// The program's entry in this process, with no display named but that X display, if any: without
+// one, the run ends at the display check.
+int RunTheProgram(
+    const std::optional<std::string>& display, const fw::StartupRoutine& startup = [] {}) {
     fixtures::Environment environment;
-    environment.Set("QT_QPA_PLATFORM", std::nullopt);
-    environment.Set("WAYLAND_DISPLAY", std::nullopt);
-    environment.Set("XDG_SESSION_TYPE", std::nullopt);
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.Set(name, std::nullopt);
     environment.Set("DISPLAY", display);
     char name[] = "matchgame";
     char* argv[] = {name, nullptr};
     int argc = 1;
+    return fw::RuntimeRun(argc, argv, startup, {});
+}
+
+// With stderr a pipe that nobody reads any more, a warning is lost, and the run goes on; a SIGPIPE
+// sent from outside ends nothing either.
+TEST_F(RuntimeTest, AStderrThatNobodyReadsNeverEndsTheRun) {
+    if (!fixtures::InFreshProcess()) return;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunTheProgram(std::nullopt), 1);
+    testing::internal::GetCapturedStderr();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(ends[1], STDERR_FILENO);
+    fw::Warn("a file", "a reason");
+    std::raise(SIGPIPE);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(ends[1]);
+}
+
+// An empty HOME names no home folder. The sound server's client library, loaded with the speech and
+// the sound device, looks for one too: nothing but the program's own lines may reach stderr.
+TEST_F(RuntimeTest, AnEmptyHomeBringsNoLinesButTheProgramsOwn) {
+    if (!fixtures::InChildProcess()) {
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{"HOME", ""}});
+        EXPECT_EQ(child.exitCode, 0) << child.standardError;
+        for (const std::string& line : fixtures::Lines(child.standardError))
+            EXPECT_EQ(line.rfind("matchgame: ", 0), 0u) << line;
+        return;
+    }
+    EXPECT_EQ(RunTheProgram(std::nullopt), 1);
+    EXPECT_TRUE(fw::audio::Open());
+}
+
+TEST_F(RuntimeTest, ADisplayThatDoesNotOpenEndsTheRunWithCodeOneAndIsNamed) {
+    int number = 900;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+    const std::string display = ":" + std::to_string(number);
     bool started = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(fw::RuntimeRun(argc, argv, [&] { started = true; }, {}), 1);
+    EXPECT_EQ(RunTheProgram(display, [&] { started = true; }), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "matchgame: display " + display + ": cannot be opened (no X server answers there)\n");
     EXPECT_FALSE(started);
