@@ -1,10 +1,12 @@
-// The display checked before the toolkit starts, which would otherwise abort on one that does not open.
+// The display checked before the toolkit starts, which would otherwise abort on one that does not
+// open, and asked later whether its connection still holds.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -183,5 +185,12 @@ CheckedDisplay::CheckedDisplay() {
 CheckedDisplay::~CheckedDisplay() = default;
 
 void CheckedDisplay::Release() { connection_.reset(); }
+
+bool DisplayConnectionBroken() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return false;
+    static const XcbCalls* const xcb = new XcbCalls;  // never released: asked until the process ends
+    return xcb->Usable() && xcb->hasError(x11->connection()) != 0;
+}
 
 }  // namespace fw

@@ -143,11 +143,16 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
     run() = RunState{};
 }
 
+void EndRun(const FinaliserRoutine& finaliser) {
+    RuntimeEnd(finaliser);
+    audio::Close();
+}
+
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
     PrepareProcess();
     CheckedDisplay display;
     if (!display.Opens()) return 1;
-    RouteToolkitMessages();
+    RouteToolkitMessages(finaliser);
     QApplication app(argc, argv);
     display.Release();
     EndRunOnSignals();
@@ -161,8 +166,7 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();
     const int exitCode = run().exitCode;
-    RuntimeEnd(finaliser);
-    audio::Close();
+    EndRun(finaliser);
     return exitCode;
 }
 

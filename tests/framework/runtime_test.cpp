@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -270,24 +272,47 @@ TEST_F(RuntimeTest, TheSameSignalTwiceEndsAProgramThatDoesNotGetToItsQuit) {
     ADD_FAILURE() << "still running";
 }
 
-TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayClosesTheWindowsFirst) {
-    if (!fixtures::InFreshProcess()) return;
-    fw::RouteToolkitMessages();
+// The toolkit exits right after it says that the display's connection broke. By then the run has
+// ended: the windows closed, then the finaliser ran; with exit code 1 and a line, or, after an
+// ending signal (whose sender ends the display too), as the signal asks and without a line.
+TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst) {
+    struct Case {
+        const char* signal;
+        int number;
+        int exitCode;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"none", 0, 1, "matchgame: display: the connection broke; the windows are closed and the run ends\n"},
+        {"SIGINT", SIGINT, 130, ""},
+        {"SIGHUP", SIGHUP, 0, ""},
+    };
+    constexpr const char* kCaseVariable = "MATCHGAME_TEST_SIGNAL";
+    if (!fixtures::InChildProcess()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.signal);
+            const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{kCaseVariable, c.signal}});
+            EXPECT_EQ(child.exitCode, c.exitCode) << child.standardError;
+            EXPECT_EQ(
+                child.standardError,
+                std::string("matchgame: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'\n"
+                            "matchgame: qt.test: a line of its own\n") +
+                    c.line + "finalised after: start Close\n");
+        }
+        return;
+    }
+    const std::string signal = std::getenv(kCaseVariable);
+    const Case& c =
+        *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return c.signal == signal; });
+    fw::EndRunOnSignals();
     StartWith();
-    testing::internal::CaptureStderr();
+    fw::RouteToolkitMessages([] { std::fprintf(stderr, "finalised after: %s\n", runLog.back().c_str()); });
     qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
     QMessageLogger(nullptr, 0, nullptr, "qt.test").warning("a line of its own");
     qWarning("QStandardPaths: said again");
-    EXPECT_NE(wStart::Find(), nullptr);
+    if (c.number) std::raise(c.number);
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    const std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(wStart::Find(), nullptr);
-    EXPECT_EQ(runLog.back(), "start Close");
-    EXPECT_EQ(warnings,
-              "matchgame: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'\n"
-              "matchgame: qt.test: a line of its own\n"
-              "matchgame: display: the connection broke; the windows are closed and the run ends\n");
+    std::exit(1);  // as the toolkit does
 }
 
 // The program's entry in this process, with no display named but that X display, if any: without
