@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "framework/Runtime.h"
 #include "framework/RuntimeInternal.h"
@@ -33,10 +34,12 @@ void OnEndingSignal(int number) {
     errno = savedErrno;
 }
 
+int ExitCodeFor(int number) { return number == SIGINT ? kExitCodeOfInterrupt : 0; }
+
 void EndRunFor(int number) {
     WhenNoHandlerRuns([number] {
         CloseAllWindows();
-        Quit(number == SIGINT ? kExitCodeOfInterrupt : 0);
+        Quit(ExitCodeFor(number));
     });
 }
 
@@ -46,6 +49,12 @@ void ReadSignals() {
 }
 
 }  // namespace
+
+std::optional<int> SignalledExitCode() {
+    for (const int number : kEndingSignals)
+        if (received[number]) return ExitCodeFor(number);
+    return std::nullopt;
+}
 
 void EndRunOnSignals() {
     if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;

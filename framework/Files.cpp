@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "framework/FileReplacement.h"
 #include "framework/RegularFile.h"
@@ -133,15 +134,25 @@ std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
 Picture FolderItem::OpenAsPicture() const { return valid_ ? Picture::FromFile(path_.string()) : Picture(); }
 Sound FolderItem::OpenAsSound() const { return valid_ ? Sound::FromFile(path_.string()) : Sound(); }
 
-FolderItem SpecialFolder::Preferences() {
-    if (auto folder = seams::PreferencesFolder()) return FolderItem(*folder);
-    if (const char* config = absolutePathFromEnvironment("XDG_CONFIG_HOME")) return FolderItem(config);
+namespace {
+
+// The settings folder, or none and why.
+std::pair<FolderItem, std::string> PreferencesOrWhyNone() {
+    if (auto folder = seams::PreferencesFolder()) return {FolderItem(*folder), ""};
+    if (const char* config = absolutePathFromEnvironment("XDG_CONFIG_HOME")) return {FolderItem(config), ""};
     // Never the root's /.config for want of a home folder.
     const char* home = absolutePathFromEnvironment("HOME");
+    if (!home) return {FolderItem(), "neither XDG_CONFIG_HOME nor HOME names one"};
     std::error_code error;
-    if (!home || !fs::is_directory(home, error)) return {};
-    return FolderItem(fs::path(home) / ".config");
+    if (fs::is_directory(home, error)) return {FolderItem(fs::path(home) / ".config"), ""};
+    return {FolderItem(), "HOME names " + std::string(home) + ", which " +
+                              (fs::exists(home, error) ? "is not a folder" : "is missing")};
 }
+
+}  // namespace
+
+FolderItem SpecialFolder::Preferences() { return PreferencesOrWhyNone().first; }
+std::string SpecialFolder::WhyNoPreferences() { return PreferencesOrWhyNone().second; }
 
 namespace {
 

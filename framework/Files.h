@@ -95,6 +95,8 @@ namespace SpecialFolder {
 // The user's settings folder ($XDG_CONFIG_HOME, else ~/.config); none when neither names an
 // absolute path, or the home folder does not exist.
 FolderItem Preferences();
+// Why Preferences answers none: which variable names no folder, or names a missing one.
+std::string WhyNoPreferences();
 }  // namespace SpecialFolder
 
 // The folder "Resources" beside the executable's folder; none when it does not exist.

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -37,14 +36,6 @@ RunState& run() {
 void prepareDesktop() {
     QApplication::setQuitOnLastWindowClosed(false);  // the board closes on the way back to the title
     QFont::insertSubstitution("Geneva", "DejaVu Sans");
-}
-
-bool displayAvailable() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -154,14 +145,16 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
     run() = RunState{};
 }
 
+void EndRun(const FinaliserRoutine& finaliser) {
+    RuntimeEnd(finaliser);
+    audio::Close();
+}
+
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "matchgame: no display found; set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run\n");
-        return 1;
-    }
+    PrepareProcess();
     CheckedDisplay display;
     if (!display.Opens()) return 1;
-    RouteToolkitMessages();
+    RouteToolkitMessages(finaliser);
     QApplication app(argc, argv);
     display.Release();
     EndRunOnSignals();
@@ -175,8 +168,7 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();
     const int exitCode = run().exitCode;
-    RuntimeEnd(finaliser);
-    audio::Close();
+    EndRun(finaliser);
     return exitCode;
 }
 

@@ -1,11 +1,15 @@
 // The toolkit's own lines go out as the program's warnings. One of them says that the connection
-// to the display broke, right before the toolkit ends the process: the windows close first.
+// to the display broke, right before the toolkit ends the process: the run ends first.
 #include <QCoreApplication>
 #include <QString>
 #include <QThread>
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "framework/RuntimeInternal.h"
 #include "framework/Warning.h"
@@ -35,19 +39,29 @@ bool OnTheEventThread() {
     return application && QThread::currentThread() == application->thread();
 }
 
+std::function<void()> endRun;
+
+// The toolkit exits right after the message, from inside the event loop: the run ends here first, so
+// that no window, menu or sound of ours is left for exit to destroy after the toolkit's own state.
 void RouteToolkitMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    static bool closing = false;
+    static bool ending = false;
     if (!TellsOfABrokenDisplay(message) || !OnTheEventThread()) {
-        WarnAsToolkit(context, message);
-    } else if (!closing) {
-        closing = true;
-        Warn("display", "the connection broke; the windows are closed and the run ends");
-        CloseAllWindows();
+        // Said of a display that has gone, before the toolkit has noticed: the line that follows says it.
+        if (!DisplayConnectionBroken()) WarnAsToolkit(context, message);
+        return;
     }
+    if (std::exchange(ending, true)) return;
+    const std::optional<int> signalled = SignalledExitCode();
+    if (!signalled) Warn("display", "the connection broke; the windows are closed and the run ends");
+    endRun();
+    std::exit(signalled.value_or(1));
 }
 
 }  // namespace
 
-void RouteToolkitMessages() { qInstallMessageHandler(RouteToolkitMessage); }
+void RouteToolkitMessages(const std::function<void()>& finaliser) {
+    endRun = [finaliser] { EndRun(finaliser); };
+    qInstallMessageHandler(RouteToolkitMessage);
+}
 
 }  // namespace fw

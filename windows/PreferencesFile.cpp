@@ -19,9 +19,8 @@ std::string PreferencesText(bool backgroundMusicOn, bool soundOn) {
 std::shared_ptr<fw::TextOutputStream> CreatePreferencesFile() {
     const fw::FolderItem folder = fw::SpecialFolder::Preferences();
     if (folder.IsNull()) {
-        fw::Warn("preferences",
-                 "there is no settings folder (neither XDG_CONFIG_HOME nor HOME names one); "
-                 "the preferences are kept for this run only");
+        fw::Warn("preferences", "there is no settings folder (" + fw::SpecialFolder::WhyNoPreferences() +
+                                    "); the preferences are kept for this run only");
         return nullptr;
     }
     return folder.Child(settings::kPreferencesIdentifier).CreateTextFile();  // makes the folder when missing

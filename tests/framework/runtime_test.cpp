@@ -1,26 +1,33 @@
 // The run: the order of Open events at start-up, quitting, the end of the run and the last resort.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QtGlobal>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/Application.h"
+#include "framework/AudioDevice.h"
 #include "framework/Canvas.h"
 #include "framework/Runtime.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/Seams.h"
 #include "framework/Timer.h"
+#include "framework/Warning.h"
 #include "framework/Window.h"
 #include "framework_fixture.h"
 #include "support/child_process.h"
 #include "support/environment.h"
+#include "support/lines.h"
 
 namespace {
 
@@ -265,40 +272,103 @@ TEST_F(RuntimeTest, TheSameSignalTwiceEndsAProgramThatDoesNotGetToItsQuit) {
     ADD_FAILURE() << "still running";
 }
 
-TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayClosesTheWindowsFirst) {
-    if (!fixtures::InFreshProcess()) return;
-    fw::RouteToolkitMessages();
+// The toolkit exits right after it says that the display's connection broke. By then the run has
+// ended: the windows closed, then the finaliser ran; with exit code 1 and a line, or, after an
+// ending signal (whose sender ends the display too), as the signal asks and without a line.
+TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst) {
+    struct Case {
+        const char* signal;
+        int number;
+        int exitCode;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"none", 0, 1, "matchgame: display: the connection broke; the windows are closed and the run ends\n"},
+        {"SIGINT", SIGINT, 130, ""},
+        {"SIGHUP", SIGHUP, 0, ""},
+    };
+    constexpr const char* kCaseVariable = "MATCHGAME_TEST_SIGNAL";
+    if (!fixtures::InChildProcess()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.signal);
+            const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{kCaseVariable, c.signal}});
+            EXPECT_EQ(child.exitCode, c.exitCode) << child.standardError;
+            EXPECT_EQ(
+                child.standardError,
+                std::string("matchgame: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'\n"
+                            "matchgame: qt.test: a line of its own\n") +
+                    c.line + "finalised after: start Close\n");
+        }
+        return;
+    }
+    const std::string signal = std::getenv(kCaseVariable);
+    const Case& c =
+        *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return c.signal == signal; });
+    fw::EndRunOnSignals();
     StartWith();
-    testing::internal::CaptureStderr();
+    fw::RouteToolkitMessages([] { std::fprintf(stderr, "finalised after: %s\n", runLog.back().c_str()); });
     qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
     QMessageLogger(nullptr, 0, nullptr, "qt.test").warning("a line of its own");
     qWarning("QStandardPaths: said again");
-    EXPECT_NE(wStart::Find(), nullptr);
+    if (c.number) std::raise(c.number);
     qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    const std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(wStart::Find(), nullptr);
-    EXPECT_EQ(runLog.back(), "start Close");
-    EXPECT_EQ(warnings,
-              "matchgame: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'\n"
-              "matchgame: qt.test: a line of its own\n"
-              "matchgame: display: the connection broke; the windows are closed and the run ends\n");
+    std::exit(1);  // as the toolkit does
+}
+
+// The program's entry in this process, with no display named but that X display, if any: without
+// one, the run ends at the display check.
+int RunTheProgram(
+    const std::optional<std::string>& display, const fw::StartupRoutine& startup = [] {}) {
+    fixtures::Environment environment;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.Set(name, std::nullopt);
+    environment.Set("DISPLAY", display);
+    char name[] = "matchgame";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    return fw::RuntimeRun(argc, argv, startup, {});
+}
+
+// With stderr a pipe that nobody reads any more, a warning is lost, and the run goes on; a SIGPIPE
+// sent from outside ends nothing either.
+TEST_F(RuntimeTest, AStderrThatNobodyReadsNeverEndsTheRun) {
+    if (!fixtures::InFreshProcess()) return;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunTheProgram(std::nullopt), 1);
+    testing::internal::GetCapturedStderr();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(ends[1], STDERR_FILENO);
+    fw::Warn("a file", "a reason");
+    std::raise(SIGPIPE);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(ends[1]);
+}
+
+// An empty HOME names no home folder. The sound server's client library, loaded with the speech and
+// the sound device, looks for one too: nothing but the program's own lines may reach stderr.
+TEST_F(RuntimeTest, AnEmptyHomeBringsNoLinesButTheProgramsOwn) {
+    if (!fixtures::InChildProcess()) {
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{"HOME", ""}});
+        EXPECT_EQ(child.exitCode, 0) << child.standardError;
+        for (const std::string& line : fixtures::Lines(child.standardError))
+            EXPECT_EQ(line.rfind("matchgame: ", 0), 0u) << line;
+        return;
+    }
+    EXPECT_EQ(RunTheProgram(std::nullopt), 1);
+    EXPECT_TRUE(fw::audio::Open());
 }
 
 TEST_F(RuntimeTest, ADisplayThatDoesNotOpenEndsTheRunWithCodeOneAndIsNamed) {
     int number = 900;
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
     const std::string display = ":" + std::to_string(number);
-    fixtures::Environment environment;
-    environment.Set("QT_QPA_PLATFORM", std::nullopt);
-    environment.Set("XDG_SESSION_TYPE", std::nullopt);
-    environment.Set("DISPLAY", display);
-    char name[] = "matchgame";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
     bool started = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(fw::RuntimeRun(argc, argv, [&] { started = true; }, {}), 1);
+    EXPECT_EQ(RunTheProgram(display, [&] { started = true; }), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "matchgame: display " + display + ": cannot be opened (no X server answers there)\n");
     EXPECT_FALSE(started);

@@ -153,7 +153,14 @@ TEST_F(PreferencesFileTest, AWriteWithNowhereToGoLeavesWhatIsThereAndTheWindowCl
              environment.Set("XDG_CONFIG_HOME", std::nullopt);
              environment.Set("HOME", std::nullopt);
          },
-         "the preferences are kept for this run only"},
+         "(neither XDG_CONFIG_HOME nor HOME names one); the preferences are kept for this run only"},
+        {"a home folder that is missing",
+         [](const fs::path& folder, fixtures::Environment& environment) {
+             fw::seams::SetPreferencesFolder(std::nullopt);
+             environment.Set("XDG_CONFIG_HOME", std::nullopt);
+             environment.Set("HOME", (folder / "home").string());
+         },
+         "home, which is missing); the preferences are kept for this run only"},
     };
     for (const BlockedWrite& c : cases) {
         SCOPED_TRACE(c.name);
