@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -309,6 +310,65 @@ TEST_F(FilesTest, AWriteOrFlushThatFailsKeepsTheOldFileWholeAndSaysSoOnce) {
         EXPECT_EQ(EntriesIn(Root()), std::vector<std::string>{"settings"}) << "no half-written file is left";
         fw::ForgetWarnings();
     }
+}
+
+// The number of a process that has ended: a child that exits at once, waited for.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A writer killed before its rename leaves its temporary file; the next save removes those of
+// writers that no longer run, and nothing else.
+TEST_F(FilesTest, ASaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getpid());
+    enum class Kind { File, Link, Folder };
+    const struct {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } entries[] = {
+        {"settings.tmp-" + ended + "-0", Kind::File, true},
+        {"settings.tmp-" + ended + "-17", Kind::File, true},
+        {"settings.tmp-" + running + "-0", Kind::File, false},  // a writer at work
+        {"settings.tmp-1-0", Kind::File, false},                // the system's first process
+        {"settings.tmp-" + ended + "-1", Kind::Link, false},
+        {"settings.tmp-" + ended + "-2", Kind::Folder, false},
+        {"settings.tmp-" + ended, Kind::File, false},
+        {"settings.tmp-" + ended + "-", Kind::File, false},
+        {"settings.tmp-" + ended + "-3x", Kind::File, false},
+        {"settings.tmp-" + ended + "-3.old", Kind::File, false},
+        {"settings.tmp-0" + ended + "-0", Kind::File, false},
+        {"settings.tmp--" + ended + "-0", Kind::File, false},
+        {"settings.tmp-0-0", Kind::File, false},           // process ids are positive
+        {"settings.tmp-2147483648-0", Kind::File, false},  // and fit a pid_t
+        {"other.tmp-" + ended + "-0", Kind::File, false},
+        {"old.settings.tmp-" + ended + "-0", Kind::File, false},
+    };
+    const fs::path folder = Root() / "config";
+    fs::create_directory(folder);
+    WriteBytes(Root() / "linked", "kept");
+    std::vector<std::string> kept{"settings"};
+    for (const auto& entry : entries) {
+        const fs::path path = folder / entry.name;
+        if (entry.kind == Kind::File) WriteBytes(path, "half");
+        if (entry.kind == Kind::Link) fs::create_symlink(Root() / "linked", path);
+        if (entry.kind == Kind::Folder) fs::create_directory(path);
+        if (!entry.removed) kept.push_back(entry.name);
+    }
+    std::sort(kept.begin(), kept.end());
+
+    const fw::FolderItem file(folder / "settings");
+    auto out = file.CreateTextFile();
+    ASSERT_NE(out, nullptr);
+    out->Write("new\n");
+    ASSERT_TRUE(out->Close());
+    EXPECT_EQ(ReadBytes(file.Path()), "new\n");
+    EXPECT_EQ(EntriesIn(folder), kept);
+    EXPECT_EQ(ReadBytes(Root() / "linked"), "kept");
 }
 
 struct NonRegularEntry {
