@@ -107,6 +107,24 @@ TEST_F(BeginTest, ABoardClosedWhileItDealsLeadsBackToATitleScreenThatBeginsAgain
     ExpectTheBoardInstead();
 }
 
+// The deal lets the event loop run between its steps, but no user input: a click on a card set
+// that arrives meanwhile does not change the card set of the board being dealt.
+TEST_F(BeginTest, AClickOnACardSetWhileTheBoardDealsLeavesItsCardSetAlone) {
+    constexpr int kNumbers = 0, kAnimals = 2;
+    mGlobals::bSoundOn = false;
+    wSplash& title = wSplash::Instance();
+    ui::QueueClick(title.cvMode(kAnimals));
+    ui::ProcessEvents();
+    ASSERT_EQ(mGlobals::sMode, "animals") << "a queued click reaches the title screen";
+
+    QTimer::singleShot(0, [&title] { ui::QueueClick(title.cvMode(kNumbers)); });  // at the deal's first yield
+    ui::Click(title.cvBegin());
+    wMain* board = wMain::Find();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(mGlobals::sMode, "animals");
+    for (int slot = 0; slot < 16; ++slot) EXPECT_TRUE(board->cvCard(slot).Backdrop() == pAnimalsBack()) << slot;
+}
+
 TEST_F(BeginTest, AWindowManagerCloseQuits) {
     wSplash& title = wSplash::Instance();
     ui::FrameOf(title)->close();
