@@ -1,11 +1,15 @@
 #include "framework/FileReplacement.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <optional>
 #include <system_error>
 
 #include "framework/RegularFile.h"
@@ -34,6 +38,49 @@ WriteTarget FollowLink(const fs::path& link) {
     return {target, {}};
 }
 
+// A temporary file beside a file is named "<file's name>.tmp-<process id>-<serial>".
+constexpr char kTemporaryMark[] = ".tmp-";
+
+// A number exactly as std::to_string writes it: digits only, no leading zero.
+std::optional<unsigned long long> PlainNumber(std::string_view text) {
+    unsigned long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+    return value;
+}
+
+// The process that made the temporary file of that name, given the prefix of the file it was to
+// replace; none for any other name.
+std::optional<pid_t> WriterOf(std::string_view name, const std::string& prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !PlainNumber(name.substr(dash + 1))) return std::nullopt;
+    const auto pid = PlainNumber(name.substr(0, dash));
+    // A process id is a positive pid_t: kill() takes 0 and negative numbers for process groups.
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long long>(INT_MAX)) return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+// Another user's process counts as running: it cannot be signalled, but it is there.
+bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A writer killed between making its temporary file and the rename leaves that file behind for
+// good: the next write removes those of processes that no longer run. Only regular files of the
+// exact name go, never a link, nor the file of a writer still at work.
+void RemoveLeftovers(const fs::path& file) {
+    const std::string prefix = file.filename().string() + kTemporaryMark;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        const auto writer = WriterOf(path.filename().string(), prefix);
+        struct stat status {};
+        if (writer && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ProcessGone(*writer))
+            (void)::unlink(path.c_str());
+    }
+}
+
 // An empty file beside file, to take its place later: with the old file's permissions, or the
 // usual ones for a first file.
 int CreateBeside(const fs::path& file, fs::path& temporary) {
@@ -42,7 +89,7 @@ int CreateBeside(const fs::path& file, fs::path& temporary) {
     const bool replacing = ::stat(file.c_str(), &old) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = file;
-        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+        temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(serial++);
         const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
             if (replacing) (void)::fchmod(descriptor, old.st_mode & 07777);
@@ -79,6 +126,7 @@ WriteTarget ResolveWriteTarget(const fs::path& path) {
 std::string ReplaceFileWhole(const fs::path& path, std::string_view bytes) {
     const WriteTarget target = ResolveWriteTarget(path);
     if (!target.refusal.empty()) return target.refusal;
+    RemoveLeftovers(target.file);
     fs::path temporary;
     const int descriptor = CreateBeside(target.file, temporary);
     if (descriptor < 0) return "could not be written (" + ErrorText(errno) + "); nothing was changed";

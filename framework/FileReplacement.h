@@ -17,7 +17,8 @@ struct WriteTarget {
 };
 WriteTarget ResolveWriteTarget(const std::filesystem::path& path);
 
-// Empty on success; otherwise why the file was not replaced, and it is then untouched.
+// Empty on success; otherwise why the file was not replaced, and it is then untouched. Before it
+// writes, it removes what writers killed before their rename left beside the file.
 std::string ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace fw

@@ -3,12 +3,16 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "framework/Files.h"
@@ -26,6 +31,20 @@
 #include "support/child_process.h"
 #include "support/environment.h"
 #include "support/lines.h"
+
+namespace {
+// While not 0, every flush to the disk in this program fails with that error.
+std::atomic<int> flushFailure{0};
+}  // namespace
+
+// Stands in for the system's flush to the disk, for every caller in the test program.
+extern "C" int fsync(int descriptor) {
+    if (const int error = flushFailure.load()) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace {
 
@@ -236,31 +255,120 @@ std::vector<std::string> EntriesIn(const fs::path& folder) {
     return names;
 }
 
-TEST_F(FilesTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileWholeAndSaysSoOnce) {
+// The disk's flush fails with that error while it lives, as on a failing device.
+class FailingFlush {
+public:
+    explicit FailingFlush(int error) { flushFailure = error; }
+    ~FailingFlush() { flushFailure = 0; }
+    FailingFlush(const FailingFlush&) = delete;
+    FailingFlush& operator=(const FailingFlush&) = delete;
+};
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+TEST_F(FilesTest, AWriteOrFlushThatFailsKeepsTheOldFileWholeAndSaysSoOnce) {
     const std::string old = "backgroundmusic:on\nsound:on\n";
     const std::string replacement = "backgroundmusic:off\nsound:off\n";
-    for (const rlim_t room : {rlim_t{0}, rlim_t{10}, rlim_t{replacement.size() - 1}}) {
-        SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+    using Close = std::function<bool(fw::TextOutputStream&)>;
+    const auto withRoomFor = [](rlim_t bytes) -> Close {
+        return [bytes](fw::TextOutputStream& out) {
+            FileSizeLimit full(bytes);
+            return out.Close();
+        };
+    };
+    const struct {
+        const char* name;
+        Close close;
+        int error;
+    } cases[] = {
+        {"no room", withRoomFor(0), EFBIG},
+        {"room for 10 bytes", withRoomFor(10), EFBIG},
+        {"room for all but the last byte", withRoomFor(replacement.size() - 1), EFBIG},
+        {"every byte written, the flush fails",
+         [](fw::TextOutputStream& out) {
+             FailingFlush failing(EIO);
+             return out.Close();
+         },
+         EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const fw::FolderItem file = RootItem().Child("settings");
         WriteBytes(file.Path(), old);
         auto out = file.CreateTextFile();
         ASSERT_NE(out, nullptr);
         out->Write(replacement);
-        bool closed = true;
         StderrThroughPipe caught;
-        {
-            FileSizeLimit full(room);
-            closed = out->Close();
-        }
+        const bool closed = c.close(*out);
         const std::vector<std::string> warnings = fixtures::Lines(caught.Release());
         EXPECT_FALSE(closed) << "the close reports the failure";
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings[0].rfind("matchgame: " + file.Path().string() + ": could not be written", 0), 0u)
             << warnings[0];
+        EXPECT_NE(warnings[0].find(ErrorText(c.error)), std::string::npos) << warnings[0];
         EXPECT_EQ(ReadBytes(file.Path()), old);
         EXPECT_EQ(EntriesIn(Root()), std::vector<std::string>{"settings"}) << "no half-written file is left";
         fw::ForgetWarnings();
     }
+}
+
+// The number of a process that has ended: a child that exits at once, waited for.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A writer killed before its rename leaves its temporary file; the next save removes those of
+// writers that no longer run, and nothing else.
+TEST_F(FilesTest, ASaveRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getpid());
+    enum class Kind { File, Link, Folder };
+    const struct {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } entries[] = {
+        {"settings.tmp-" + ended + "-0", Kind::File, true},
+        {"settings.tmp-" + ended + "-17", Kind::File, true},
+        {"settings.tmp-" + running + "-0", Kind::File, false},  // a writer at work
+        {"settings.tmp-1-0", Kind::File, false},                // the system's first process
+        {"settings.tmp-" + ended + "-1", Kind::Link, false},
+        {"settings.tmp-" + ended + "-2", Kind::Folder, false},
+        {"settings.tmp-" + ended, Kind::File, false},
+        {"settings.tmp-" + ended + "-", Kind::File, false},
+        {"settings.tmp-" + ended + "-3x", Kind::File, false},
+        {"settings.tmp-" + ended + "-3.old", Kind::File, false},
+        {"settings.tmp-0" + ended + "-0", Kind::File, false},
+        {"settings.tmp--" + ended + "-0", Kind::File, false},
+        {"settings.tmp-0-0", Kind::File, false},           // process ids are positive
+        {"settings.tmp-2147483648-0", Kind::File, false},  // and fit a pid_t
+        {"other.tmp-" + ended + "-0", Kind::File, false},
+        {"old.settings.tmp-" + ended + "-0", Kind::File, false},
+    };
+    const fs::path folder = Root() / "config";
+    fs::create_directory(folder);
+    WriteBytes(Root() / "linked", "kept");
+    std::vector<std::string> kept{"settings"};
+    for (const auto& entry : entries) {
+        const fs::path path = folder / entry.name;
+        if (entry.kind == Kind::File) WriteBytes(path, "half");
+        if (entry.kind == Kind::Link) fs::create_symlink(Root() / "linked", path);
+        if (entry.kind == Kind::Folder) fs::create_directory(path);
+        if (!entry.removed) kept.push_back(entry.name);
+    }
+    std::sort(kept.begin(), kept.end());
+
+    const fw::FolderItem file(folder / "settings");
+    auto out = file.CreateTextFile();
+    ASSERT_NE(out, nullptr);
+    out->Write("new\n");
+    ASSERT_TRUE(out->Close());
+    EXPECT_EQ(ReadBytes(file.Path()), "new\n");
+    EXPECT_EQ(EntriesIn(folder), kept);
+    EXPECT_EQ(ReadBytes(Root() / "linked"), "kept");
 }
 
 struct NonRegularEntry {

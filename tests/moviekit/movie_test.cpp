@@ -12,12 +12,14 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <SDL_audio.h>
+#include <SDL_mixer.h>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -25,6 +27,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -38,6 +41,32 @@ void PrintTo(const Track& track, std::ostream* out) {
          << track.channels << " channel(s)";
 }
 }  // namespace fixtures
+
+namespace {
+// What the mixer was asked to play at each channel start: the sound's length in bytes, and how many
+// times it plays again after its first time.
+struct ChannelStart {
+    Uint32 bytes;
+    int loops;
+};
+std::mutex channelStartsLock;
+std::vector<ChannelStart> channelStarts;
+
+std::vector<ChannelStart> TakeChannelStarts() {
+    const std::lock_guard<std::mutex> guard(channelStartsLock);
+    return std::exchange(channelStarts, {});
+}
+}  // namespace
+
+// Stands in for the mixer's channel start, for every caller in the test program, the sound module
+// included: notes what is asked, then starts the channel as the mixer's own does, without a limit.
+extern "C" int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
+    {
+        const std::lock_guard<std::mutex> guard(channelStartsLock);
+        channelStarts.push_back({chunk->alen, loops});
+    }
+    return Mix_PlayChannelTimed(channel, chunk, loops, -1);
+}
 
 namespace {
 
@@ -241,6 +270,28 @@ TEST_F(MovieKitTest, ATrackHoldingMoreSoundThanItStatesPlaysWhatItStates) {
     EXPECT_NEAR(movie.DurationMs(), 500, 1);
     movie.PlayMBS();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, 10000));
+}
+
+// The mixer plays a tune through a stretch of silence of 1024 frames, looped: as many stretches as
+// carry the whole tune, and not one more, or the tune would count as playing after its end.
+TEST_F(MovieKitTest, TheMixerLoopsJustEnoughSilenceToCarryTheWholeTune) {
+    const fw::audio::Format mixer = fw::audio::OutputFormat();
+    const std::string movie = fixtures::MakeMovie({{Codec::Pcm, 1000, mixer.frequency, mixer.channels}});
+    const std::pair<std::uint32_t, int> framesToStretches[] = {{1, 1},      {1023, 1},   {1024, 1},  {1025, 2},
+                                                               {10240, 10}, {10241, 11}, {20480, 20}};
+    for (const auto& [frames, stretches] : framesToStretches) {
+        SCOPED_TRACE(testing::Message() << "a tune of " << frames << " frames");
+        TakeChannelStarts();
+        mbs::Movie tune = Open(WithStatedLength(movie, frames));
+        ASSERT_FALSE(tune.IsNull());
+        tune.PlayMBS();
+        std::vector<ChannelStart> starts;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(starts = TakeChannelStarts()).empty(); }, 10000));
+        tune.StopMBS();
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0].bytes, 1024u * static_cast<Uint32>(mixer.BytesPerFrame()));
+        EXPECT_EQ(starts[0].loops + 1, stretches);
+    }
 }
 
 // However many samples a frame claims, the conversion writes only into the room it is given.

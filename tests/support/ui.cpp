@@ -8,8 +8,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 #include <cstdlib>
 #include <ostream>
+#include <qpa/qwindowsysteminterface.h>
+#include <utility>
 
 #include "framework/Native.h"
 
@@ -67,6 +70,18 @@ void ClickAt(fw::Window& window, int x, int y) {
     const QPoint local = target->mapFrom(content, QPoint(x, y));
     QTest::mousePress(target, Qt::LeftButton, {}, local);
     if (guard) QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+}
+
+void QueueClick(fw::RectControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QWidget* frame = widget->window();
+    const QPoint centre = widget->rect().center();
+    const QPointF local = widget->mapTo(frame, centre);
+    const QPointF global = widget->mapToGlobal(centre);
+    for (const auto& [buttons, type] : {std::pair(Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress),
+                                        std::pair(Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease)})
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            frame->windowHandle(), local, global, buttons, Qt::LeftButton, type);
 }
 
 void Hover(fw::RectControl& control) {

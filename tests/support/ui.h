@@ -29,6 +29,9 @@ bool CentredOnMainScreen(const fw::Window& window);
 void Click(fw::RectControl& control);
 // Clicks at a point of the window's design area: the topmost visible control there gets it.
 void ClickAt(fw::Window& window, int x, int y);
+// Queues a press and release in the middle of the control's widget, as the window system hands a
+// user's click to Qt: it arrives when the event loop next takes user input.
+void QueueClick(fw::RectControl& control);
 void Press(fw::RectControl& control);
 void Release(fw::RectControl& control);
 void Hover(fw::RectControl& control);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "assets/Resources.h"
 #include "board/wMain.h"
@@ -32,14 +33,25 @@ void ExpectTheBoardInstead() {
 
 using BeginTest = TitleTest;
 
+// No chime is started, let alone waited for: the board is there at the event loop's first turn,
+// and the chime, long as it is, does not play then.
 TEST_F(BeginTest, WithSoundsOffTheBoardOpensAtOnce) {
+    if (!WithLongChime()) return;
     mGlobals::bSoundOn = false;
     wSplash& title = wSplash::Instance();
+    std::optional<bool> boardAtFirstTurn, chimeAtFirstTurn;
+    QTimer::singleShot(0, [&] {
+        boardAtFirstTurn = wMain::Find() != nullptr;
+        chimeAtFirstTurn = sndRegSuccess().IsPlaying();
+        sndRegSuccess().Stop();
+    });
     ui::Press(title.cvBegin());
     EXPECT_TRUE(title.cvBegin().Backdrop() == pStartdepressed());
     ui::Release(title.cvBegin());
+    if (!boardAtFirstTurn) ui::ProcessEvents();
+    EXPECT_EQ(boardAtFirstTurn, true);
+    EXPECT_EQ(chimeAtFirstTurn, false);
     ExpectTheBoardInstead();
-    EXPECT_FALSE(sndRegSuccess().IsPlaying());
 }
 
 // While the chime plays, the board is not there yet, and neither a second Begin nor a menu command
@@ -93,6 +105,24 @@ TEST_F(BeginTest, ABoardClosedWhileItDealsLeadsBackToATitleScreenThatBeginsAgain
 
     ui::Click(again->cvBegin());
     ExpectTheBoardInstead();
+}
+
+// The deal lets the event loop run between its steps, but no user input: a click on a card set
+// that arrives meanwhile does not change the card set of the board being dealt.
+TEST_F(BeginTest, AClickOnACardSetWhileTheBoardDealsLeavesItsCardSetAlone) {
+    constexpr int kNumbers = 0, kAnimals = 2;
+    mGlobals::bSoundOn = false;
+    wSplash& title = wSplash::Instance();
+    ui::QueueClick(title.cvMode(kAnimals));
+    ui::ProcessEvents();
+    ASSERT_EQ(mGlobals::sMode, "animals") << "a queued click reaches the title screen";
+
+    QTimer::singleShot(0, [&title] { ui::QueueClick(title.cvMode(kNumbers)); });  // at the deal's first yield
+    ui::Click(title.cvBegin());
+    wMain* board = wMain::Find();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(mGlobals::sMode, "animals");
+    for (int slot = 0; slot < 16; ++slot) EXPECT_TRUE(board->cvCard(slot).Backdrop() == pAnimalsBack()) << slot;
 }
 
 TEST_F(BeginTest, AWindowManagerCloseQuits) {
