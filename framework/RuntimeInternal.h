@@ -35,6 +35,9 @@ void EndRunOnSignals();
 // connection to the display broke (the toolkit ends the process right after), the windows close
 // first, so a changed preferences window saves.
 void RouteToolkitMessages();
+// A word asked for but not yet begun belongs to a screen that is going: it is not said. The word
+// being spoken goes on.
+void DropWaitingSpeech();
 // Lets the pictures asked to be read ahead start reading: the first window has been shown.
 void StartPictureReadAheads();
 

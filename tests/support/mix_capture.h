@@ -37,8 +37,14 @@ public:
     // Runs the event loop until at least ms more of output has been written.
     bool Pass(int ms) const;
     Levels Measure(std::uint64_t from, std::uint64_t to) const;
+    // The output between two positions, interleaved, full scale at ±1.
+    std::vector<float> Samples(std::uint64_t from, std::uint64_t to) const;
+    int Channels() const { return channels_; }
+    int Frequency() const { return bytesPerSecond_ / channels_ / 2; }
 
 private:
+    std::vector<std::int16_t> Read(std::uint64_t from, std::uint64_t to) const;
+
     std::string file_;
     int bytesPerSecond_ = 0;
     int channels_ = 0;
