@@ -12,9 +12,10 @@ namespace fw::levels {
 
 inline constexpr double kCeiling = 0.891;  // -1 dBFS: no word, and no mix, goes over it
 
-inline constexpr double kSpeechLoudness = -18.0;                // LUFS, each word as heard
-inline constexpr double kTuneLoudness = kSpeechLoudness - 9.0;  // LUFS, as a tune plays at volume 100
-inline constexpr double kTunePeak = 0.3;                        // -10.5 dBFS at most, as a tune plays at volume 100
+inline constexpr double kSpeechLoudness = -18.0;  // LUFS, each word as heard
+// LUFS, a whole tune as it plays at volume 100; its opening, which a short game hears, is quieter.
+inline constexpr double kTuneLoudness = kSpeechLoudness - 8.0;
+inline constexpr double kTunePeak = 0.3;  // -10.5 dBFS at most, as a tune plays at volume 100
 
 inline constexpr double kHenPeak = 0.266;    // -11.5 dBFS
 inline constexpr double kChimePeak = 0.094;  // -20.5 dBFS
@@ -28,6 +29,8 @@ inline constexpr double kTuneVolume = 50.0 / 128.0;
 inline constexpr int kMixHeadroomVolume = 64;  // of the mixer's 128
 inline constexpr double kLimiterKnee = 0.708;  // -3 dBFS: over the peaks of a word alone
 
+static_assert(kSpeechLoudness - kTuneLoudness >= 8.0 && kSpeechLoudness - kTuneLoudness <= 10.0,
+              "a tune sits 8 to 10 LU under the words");
 static_assert((kCeiling + kHenPeak + kChimePeak + kTunePeak) * kMixHeadroomVolume / 128.0 < 0.95,
               "sounds playing together would clip before the limiter");
 

@@ -14,7 +14,7 @@ namespace {
 
 // Mastered so that, played at the game's volume, a tune sounds at its level in the mix, its peaks
 // within theirs.
-const double kLoudness = fw::levels::kTuneLoudness - 20.0 * std::log10(fw::levels::kTuneVolume);  // about -19 LUFS
+const double kLoudness = fw::levels::kTuneLoudness - 20.0 * std::log10(fw::levels::kTuneVolume);  // about -18 LUFS
 constexpr double kPeak = fw::levels::kTunePeak / fw::levels::kTuneVolume;                         // about -2 dBFS
 constexpr double kFadeSeconds = 1.5;
 

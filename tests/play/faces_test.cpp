@@ -211,8 +211,8 @@ TEST(FaceWords, EachSoundsAsItsNameAndUnlikeTheOthersOfItsSet) {
     EXPECT_EQ(SoundOf(",el"), "El") << "the second L of a turn";
 }
 
-// A compound that the list writes as two words, so that the voice says both halves clearly, is
-// said as the one word its picture's caption shows, with one accent.
+// A compound that the list gives as two words is said as the one word its picture's caption shows,
+// with one accent.
 TEST(FaceWords, ACompoundIsSaidAsTheOneWordOfItsCaption) {
     using Set = std::span<const faces::FaceWords>;
     for (const Set set : {Set(faces::kNumberFaceWords), Set(faces::kAlphabetFaceWords), Set(faces::kAnimalFaceWords),
