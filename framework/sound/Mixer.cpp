@@ -15,6 +15,7 @@
 #include <mutex>
 #include <numbers>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -254,6 +255,21 @@ bool MaySleep(Mixer& mixer) {
     return now - mixer.lastHeard >= kLinger;
 }
 
+// A tune fading out as the run ends is heard to its end, not cut; the wait is bounded, in case the
+// audio thread has stopped.
+void WaitForFades(Mixer& mixer, std::unique_lock<std::mutex>& guard) {
+    const auto fading = [&] {
+        return mixer.device == Device::Awake && std::any_of(mixer.channels.begin(), mixer.channels.end(),
+                                                            [](const Channel& c) { return c.fade && !c.fade->done; });
+    };
+    const auto giveUp = Clock::now() + std::chrono::milliseconds(2000 * kFadeFrames / kFrequency);
+    while (fading() && Clock::now() < giveUp) {
+        guard.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        guard.lock();
+    }
+}
+
 // Starts the driver and opens the device (Start waits for that meanwhile), then opens and closes
 // the device as sounds come and go, and closes it and the driver at the end.
 int KeepDevice(void*) {
@@ -312,6 +328,7 @@ bool Started() {
 void Stop() {
     Mixer& mixer = TheMixer();
     std::unique_lock<std::mutex> guard(mixer.lock);
+    WaitForFades(mixer, guard);
     SDL_Thread* keeper = std::exchange(mixer.keeper, nullptr);
     mixer.stopping = true;
     mixer.changed.notify_all();

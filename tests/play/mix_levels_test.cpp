@@ -199,9 +199,27 @@ TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevelUnderTheWords) {
     EXPECT_NEAR(lufs, fw::levels::kTuneLoudness, 0.5) << "LUFS";
 }
 
-// Stopped mid-phrase, as a screen change does, a tune fades out within a moment rather than
-// dropping to silence in one step, which a speaker gives as a click. Measured in 5 ms steps, with
-// silence counted as -80 dBFS.
+// Stopped mid-phrase, as a screen change or the end of the run does, a tune fades out within a
+// moment rather than dropping to silence in one step, which a speaker gives as a click. Measured
+// in 5 ms steps, with silence counted as -80 dBFS, from 400 ms before the stop to the end.
+void ExpectFadedOut(const std::vector<float>& heard, int frequency, int channels) {
+    const auto step = static_cast<std::size_t>(frequency / 200 * channels);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + step <= heard.size(); start += step) {
+        double energy = 0.0;
+        for (std::size_t i = start; i < start + step; ++i) energy += heard[i] * heard[i];
+        levels.push_back(std::max(Dbfs(std::sqrt(energy / static_cast<double>(step))), -80.0));
+    }
+    const auto lastSound = std::find_if(levels.rbegin(), levels.rend(), [](double level) { return level > -80.0; });
+    ASSERT_NE(lastSound, levels.rend()) << "the tune was heard";
+    const auto sounding = static_cast<int>(levels.rend() - lastSound);
+    const int stopStep = 80;
+    EXPECT_GE((sounding - stopStep) * 5, 50) << "ms of fade after the stop";
+    EXPECT_LE((sounding - stopStep) * 5, 150 + 50) << "ms of fade after the stop, with a buffer's slack";
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+        EXPECT_LE(levels[i] - levels[i + 1], 20.0) << "at " << (static_cast<int>(i) - stopStep) * 5 << " ms";
+}
+
 TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
@@ -212,23 +230,22 @@ TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
     movie_.StopMBS();
     EXPECT_FALSE(movie_.IsPlaying());
     EXPECT_TRUE(mix.Pass(1000));
-    const std::vector<float> heard =
-        mix.Samples(stoppedAt - 4 * mix.Frequency() / 10 * 2 * mix.Channels(), mix.Position());
-    const auto step = static_cast<std::size_t>(mix.Frequency() / 200 * mix.Channels());
-    std::vector<double> levels;
-    for (std::size_t start = 0; start + step <= heard.size(); start += step) {
-        double energy = 0.0;
-        for (std::size_t i = start; i < start + step; ++i) energy += heard[i] * heard[i];
-        levels.push_back(std::max(Dbfs(std::sqrt(energy / static_cast<double>(step))), -80.0));
-    }
-    const auto lastSound = std::find_if(levels.rbegin(), levels.rend(), [](double level) { return level > -80.0; });
-    ASSERT_NE(lastSound, levels.rend()) << "the tune was heard";
-    const auto sounding = static_cast<int>(levels.rend() - lastSound);
-    const int stopStep = 80;  // the first 400 ms lead up to the stop
-    EXPECT_GE((sounding - stopStep) * 5, 50) << "ms of fade after the stop";
-    EXPECT_LE((sounding - stopStep) * 5, 150 + 50) << "ms of fade after the stop, with a buffer's slack";
-    for (std::size_t i = 0; i + 1 < levels.size(); ++i)
-        EXPECT_LE(levels[i] - levels[i + 1], 20.0) << "at " << (static_cast<int>(i) - stopStep) * 5 << " ms";
+    ExpectFadedOut(mix.Samples(stoppedAt - mix.Frequency() * 4 / 10 * 2 * mix.Channels(), mix.Position()),
+                   mix.Frequency(), mix.Channels());
+}
+
+TEST_P(TuneLevelTest, ATuneSoundingAsTheRunEndsFadesOut) {
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    ASSERT_TRUE(PlayTune());
+    EXPECT_TRUE(mix.Pass(3000));
+    const std::uint64_t stoppedAt = mix.Position();
+    movie_.StopMBS();
+    movie_ = mbs::Movie();
+    fw::audio::Close();
+    ExpectFadedOut(mix.Samples(stoppedAt - mix.Frequency() * 4 / 10 * 2 * mix.Channels(), mix.Position()),
+                   mix.Frequency(), mix.Channels());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
