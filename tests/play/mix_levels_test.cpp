@@ -224,28 +224,22 @@ TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
-    ASSERT_TRUE(PlayTune());
-    EXPECT_TRUE(mix.Pass(3000));
-    const std::uint64_t stoppedAt = mix.Position();
-    movie_.StopMBS();
-    EXPECT_FALSE(movie_.IsPlaying());
-    EXPECT_TRUE(mix.Pass(1000));
-    ExpectFadedOut(mix.Samples(stoppedAt - mix.Frequency() * 4 / 10 * 2 * mix.Channels(), mix.Position()),
-                   mix.Frequency(), mix.Channels());
-}
-
-TEST_P(TuneLevelTest, ATuneSoundingAsTheRunEndsFadesOut) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
-    ASSERT_TRUE(fw::audio::Open());
-    const fixtures::MixCapture mix;
-    ASSERT_TRUE(PlayTune());
-    EXPECT_TRUE(mix.Pass(3000));
-    const std::uint64_t stoppedAt = mix.Position();
-    movie_.StopMBS();
-    movie_ = mbs::Movie();
-    fw::audio::Close();
-    ExpectFadedOut(mix.Samples(stoppedAt - mix.Frequency() * 4 / 10 * 2 * mix.Channels(), mix.Position()),
-                   mix.Frequency(), mix.Channels());
+    for (const bool runEnds : {false, true}) {
+        SCOPED_TRACE(runEnds ? "as the run ends" : "as its screen goes");
+        ASSERT_TRUE(PlayTune());
+        EXPECT_TRUE(mix.Pass(3000));
+        const std::uint64_t stoppedAt = mix.Position();
+        movie_.StopMBS();
+        EXPECT_FALSE(movie_.IsPlaying());
+        if (runEnds) {
+            movie_ = mbs::Movie();
+            fw::audio::Close();
+        } else {
+            EXPECT_TRUE(mix.Pass(1000));
+        }
+        ExpectFadedOut(mix.Samples(stoppedAt - mix.Frequency() * 4 / 10 * 2 * mix.Channels(), mix.Position()),
+                       mix.Frequency(), mix.Channels());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
