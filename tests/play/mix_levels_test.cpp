@@ -221,13 +221,13 @@ void ExpectFadedOut(const std::vector<float>& heard, int frequency, int channels
 }
 
 TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::RealTime);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     for (const bool runEnds : {false, true}) {
         SCOPED_TRACE(runEnds ? "as the run ends" : "as its screen goes");
         ASSERT_TRUE(PlayTune());
-        EXPECT_TRUE(mix.Pass(3000));
+        EXPECT_TRUE(mix.Pass(1500));
         const std::uint64_t stoppedAt = mix.Position();
         movie_.StopMBS();
         EXPECT_FALSE(movie_.IsPlaying());

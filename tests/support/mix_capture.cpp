@@ -19,14 +19,17 @@ constexpr int kLoudnessWindowMs = 100;
 constexpr double kFullScale = 32768.0;
 }  // namespace
 
-void ListenInChild() {
+void ListenInChild(Pace pace) {
     const QTemporaryDir folder;
-    const ChildResult child = RerunCurrentTestInChild(DiskAudio(folder.filePath("mix.raw").toStdString()));
+    const ChildResult child = RerunCurrentTestInChild(DiskAudio(folder.filePath("mix.raw").toStdString(), pace));
     EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
 }
 
-std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file) {
-    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}, {"SDL_DISKAUDIODELAY", "1"}};
+std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file, Pace pace) {
+    std::vector<std::pair<std::string, std::string>> environment{{"SDL_AUDIODRIVER", "disk"},
+                                                                 {"SDL_DISKAUDIOFILE", file}};
+    if (pace == Pace::Fast) environment.emplace_back("SDL_DISKAUDIODELAY", "1");
+    return environment;
 }
 
 double Dbfs(double fractionOfFullScale) { return 20.0 * std::log10(fractionOfFullScale); }
