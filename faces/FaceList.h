@@ -1,9 +1,9 @@
 #pragma once
 // The faces of the four card sets, in face-index order: the name of the face's picture and the
 // word spoken for it, exactly as the speech gets it. An animal or a thing whose picture carries a
-// caption that reads otherwise than the word has it as a third entry: a compound name is spoken
-// as two words, so that the voice says both halves clearly, and written as the one word a child
-// learns to read. One list serves the face table, the resource generator and their tests.
+// caption that reads otherwise than the word has it as a third entry: a compound name is given
+// as two words, and written as the one word a child learns to read, which is also how the speech
+// says it. One list serves the face table, the resource generator and their tests.
 
 #define MATCHGAME_NUMBER_FACES(X) \
     X(p0, "zero") \

@@ -49,6 +49,9 @@ std::optional<int> SignalledExitCode();
 // code 1; with the code an ending signal asked for when one came first, and then without the line,
 // since the signal's sender (a Ctrl+C, a logout) ends the display too.
 void RouteToolkitMessages(const std::function<void()>& finaliser);
+// A word asked for but not yet begun belongs to a screen that is going: it is not said. The word
+// being spoken goes on.
+void DropWaitingSpeech();
 // Lets the pictures asked to be read ahead start reading: the first window has been shown.
 void StartPictureReadAheads();
 

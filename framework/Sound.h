@@ -33,7 +33,8 @@ private:
 // or until its length plus one second has passed.
 void WaitUntilSoundEnds(const Sound& sound);
 
-// Speaks text; returns at once. Without interrupt, it queues behind speech still playing.
+// Speaks text; returns at once. Without interrupt, it waits for the word being spoken, taking the
+// place of any word that waits already: that one is never said.
 void Speak(const std::string& text, bool interrupt = false);
 bool IsSpeaking();
 

@@ -59,10 +59,12 @@ struct Api {
     void (*keepDeviceAwake)(bool awake);
     // The WAV file's bytes as a sound; null, with one warning naming the file, when they hold none.
     std::shared_ptr<Sound::Data> (*soundFromWav)(const std::string& bytes, const std::string& path);
-    // Speech: queue the text (dropping what plays and waits when interrupting); move the queue on
-    // when the channel is free. Both answer whether utterances still wait their turn.
+    // Speech: the text takes the place of any word waiting (what plays is dropped too when
+    // interrupting); move the queue on when the channel is free. Both answer whether an utterance
+    // still waits its turn.
     bool (*speak)(const std::string& text, bool interrupt);
     bool (*moveSpeechOn)();
+    void (*dropWaitingSpeech)();
     bool (*isSpeaking)();
     speech::Pcm (*synthesise)(const std::string& text);
     std::string (*phonemes)(const std::string& text);

@@ -1,5 +1,6 @@
 // Speech as the program sees it: the queue lives in the sound module, and the event loop moves it
 // on while utterances wait, since the mixer tells no one when one ends.
+#include "framework/RuntimeInternal.h"
 #include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "framework/SoundModuleLoader.h"
@@ -39,6 +40,10 @@ void Speak(const std::string& text, bool interrupt) {
         return;
     }
     if (const sound_module::Api* api = Speech()) MoveOnWhileWaiting(api->speak(text, interrupt));
+}
+
+void DropWaitingSpeech() {
+    if (const sound_module::Api* api = sound_module::IfLoaded()) api->dropWaitingSpeech();
 }
 
 bool IsSpeaking() {

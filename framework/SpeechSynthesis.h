@@ -11,8 +11,8 @@ struct Pcm {
     int sampleRate = 0;
 };
 
-// The spoken text; empty when there is nothing to say or the synthesiser could not start
-// (reported once on stderr).
+// The spoken text, without the pause the synthesiser ends it with; empty when there is nothing to say or the
+// synthesiser could not start (reported once on stderr).
 Pcm Synthesise(const std::string& text);
 
 // What Synthesise says for the text, in the synthesiser's own phoneme mnemonics (clauses

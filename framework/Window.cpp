@@ -139,6 +139,7 @@ void Window::Close() {
     state_ = State::Closing;
     StopTimers();
     RunWithLastResort([this] { Event_Close(); });
+    DropWaitingSpeech();
     state_ = State::Closed;
     native_->frame->hide();
     ForgetWindow(*this);

@@ -47,11 +47,15 @@ int LoopsFor(std::size_t tuneBytes, std::size_t silenceBytes) {
 
 }  // namespace
 
+TunePlayback::Sound::Sound(std::size_t ringBytes, std::size_t tuneBytes, std::size_t silenceBytes)
+    : pcm(ringBytes, tuneBytes), silence(silenceBytes), chunk(ChunkOf(silence)) {}
+
 TunePlayback::TunePlayback(std::unique_ptr<AudioTrack> track, const fw::audio::Format& format)
-    : pcm_(RingBytes(format), TuneBytes(*track, format)),
-      silence_(kSilenceFrames * static_cast<std::size_t>(format.BytesPerFrame())),
-      chunk_(ChunkOf(silence_)),
-      loops_(LoopsFor(pcm_.Total(), silence_.size())),
+    : sound_(std::make_shared<Sound>(RingBytes(format), TuneBytes(*track, format),
+                                     kSilenceFrames * static_cast<std::size_t>(format.BytesPerFrame()))),
+      pcm_(sound_->pcm),
+      loops_(LoopsFor(pcm_.Total(), sound_->silence.size())),
+      channel_(sound_),
       track_(std::move(track)),
       format_(format),
       decoder_(&TunePlayback::Decode, this) {
@@ -106,7 +110,8 @@ void TunePlayback::Play() {
         StartChannel();
         return;
     }
-    if (started_) {  // played before: the ring has moved on, so the decode starts over
+    if (started_) {                    // played before: the ring has moved on, so the decode starts over
+        fw::mixer::Halt(channel_.id);  // a fade still under way reads the ring no more
         started_ = false;
         ++pass_;
         pcm_.Wake();
@@ -119,13 +124,13 @@ void TunePlayback::StartChannel() {
     if (pcm_.Written() == 0) {
         return;
     }
-    fw::mixer::Play(channel_.id, chunk_, loops_, &TunePlayback::MixIn, this);
+    fw::mixer::Play(channel_.id, sound_->chunk, loops_, &TunePlayback::MixIn, sound_.get());
 }
 
 void TunePlayback::Stop() {
     const std::lock_guard<std::mutex> guard(lock_);
     startWhenReady_ = false;
-    fw::mixer::Halt(channel_.id);
+    fw::mixer::FadeOut(channel_.id);
 }
 
 void TunePlayback::SetVolume(int volume256) {
@@ -145,9 +150,9 @@ int TunePlayback::MixerVolume() const { return fw::mixer::Volume(channel_.id); }
 
 // On the mixer's thread, with its lock held: the tune's next sound, in place of the silence the
 // channel plays.
-void TunePlayback::MixIn(int, void* stream, int length, void* self) {
-    auto& movie = *static_cast<TunePlayback*>(self);
-    movie.pcm_.TakeInto({static_cast<std::uint8_t*>(stream), static_cast<std::size_t>(std::max(length, 0))});
+void TunePlayback::MixIn(int, void* stream, int length, void* sound) {
+    static_cast<Sound*>(sound)->pcm.TakeInto(
+        {static_cast<std::uint8_t*>(stream), static_cast<std::size_t>(std::max(length, 0))});
 }
 
 }  // namespace mbs

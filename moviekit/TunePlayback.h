@@ -2,7 +2,8 @@
 // One opened movie, in the sound module: its sound, decoded on a thread of its own into a ring the
 // movie owns, a little ahead of the mixer channel of its own that plays it. Playing starts as soon
 // as the first sound is there; a Play asked for earlier waits for it and counts as playing
-// meanwhile. Playing again after a stop or the end decodes the track again from its start.
+// meanwhile. Playing again after a stop or the end decodes the track again from its start. A stop,
+// or the movie's end while it sounds, fades the tune out rather than cutting it.
 // Every method is for the thread that opened the movie.
 #include <SDL_mixer.h>
 
@@ -37,25 +38,34 @@ public:
     int MixerVolume() const override;
 
 private:
+    // What the mixer reads, which it keeps while the tune fades out after the movie has gone.
+    struct Sound {
+        Sound(std::size_t ringBytes, std::size_t tuneBytes, std::size_t silenceBytes);
+        PcmStream pcm;
+        // What the mixer plays: a short stretch of silence, looped to the tune's length rounded up
+        // to whole stretches, which MixIn replaces with the sound. A tune-long silence would cost
+        // as much memory as the tune once the mixer had read it.
+        std::vector<std::uint8_t> silence;
+        Mix_Chunk chunk;
+    };
+
     struct Channel {
-        Channel() : id(fw::mixer::ReserveChannel()) {}
-        ~Channel() { fw::mixer::ReleaseChannel(id); }  // halts it: the mixer reads no more sound
+        explicit Channel(std::shared_ptr<const Sound> sound)
+            : id(fw::mixer::ReserveChannel()), sound(std::move(sound)) {}
+        ~Channel() { fw::mixer::ReleaseChannel(id, sound); }
         int id;
+        std::shared_ptr<const Sound> sound;
     };
 
     void Decode();
     void SoundArrived(unsigned pass);
     void StartChannel();
-    static void MixIn(int channel, void* stream, int length, void* self);
+    static void MixIn(int channel, void* stream, int length, void* sound);
 
-    PcmStream pcm_;
-    // What the mixer plays: a short stretch of silence, looped to the tune's length rounded up to
-    // whole stretches, which MixIn replaces with the sound. A tune-long silence would cost as much
-    // memory as the tune once the mixer had read it.
-    std::vector<std::uint8_t> silence_;
-    Mix_Chunk chunk_;
+    std::shared_ptr<Sound> sound_;
+    PcmStream& pcm_;
     int loops_;
-    Channel channel_;  // after what MixIn reads: halted before that goes
+    Channel channel_;
 
     mutable std::mutex lock_;  // taken before the mixer's own lock, never inside MixIn
     bool started_ = false;     // this pass's first sound is there, or the pass has ended

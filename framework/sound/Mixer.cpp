@@ -1,15 +1,21 @@
 #include "framework/sound/Mixer.h"
 
+#include "framework/MixLevels.h"
 #include "framework/Warning.h"
+#include "framework/sound/Limiter.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <numbers>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,8 +31,11 @@ constexpr int kChannelGrowth = 8;
 // How long the device stays awake after the last sound: a card's word and the chime of the next
 // card, moments apart, find it awake.
 constexpr auto kLinger = std::chrono::seconds(2);
-// How often the mixer's thread looks whether the device may sleep, while it is awake.
+// How often the mixer's thread looks whether the device may sleep, or a fade has ended, while it
+// is awake.
 constexpr auto kIdleCheck = std::chrono::milliseconds(250);
+// Long enough that a tune's stop is no click, short enough that it goes with its screen.
+constexpr int kFadeFrames = kFrequency / 10;
 
 struct PendingStart {
     Mix_Chunk* chunk;
@@ -35,10 +44,18 @@ struct PendingStart {
     void* context;
 };
 
+// A fade under way, on the audio thread: half a cosine down to silence, then silence.
+struct Fade {
+    int frames = 0;
+    std::atomic<bool> done{false};
+};
+
 struct Channel {
     bool taken = false;
     int volume = MIX_MAX_VOLUME;
     std::optional<PendingStart> waiting;  // started while the device was not awake
+    std::unique_ptr<Fade> fade;           // while the sound fades out
+    std::shared_ptr<const void> sound;    // of a channel released while it faded, kept until silent
 };
 
 // Opening and closing happen without the lock, so no caller waits on them; meanwhile the device is
@@ -59,6 +76,7 @@ struct Mixer {
     Device device = Device::Asleep;
     std::vector<Channel> channels;
     Clock::time_point lastHeard;
+    Limiter limiter{kFrequency, kChannels, static_cast<double>(MIX_MAX_VOLUME) / levels::kMixHeadroomVolume};
 };
 
 // Never destroyed: sounds held in statics release their channels during exit.
@@ -81,9 +99,35 @@ void QuietSystemSoundLibrary() {
         set(IgnoreSoundLibraryMessage);
 }
 
+void Limit(void* limiter, Uint8* stream, int length) {
+    static_cast<Limiter*>(limiter)->Process(reinterpret_cast<std::int16_t*>(stream),
+                                            static_cast<std::size_t>(std::max(length, 0)) / sizeof(std::int16_t));
+}
+
+void FadeEffect(int, void* stream, int length, void* context) {
+    auto& fade = *static_cast<Fade*>(context);
+    auto* samples = static_cast<std::int16_t*>(stream);
+    const std::size_t count = static_cast<std::size_t>(std::max(length, 0)) / sizeof(std::int16_t);
+    for (std::size_t frame = 0; frame + kChannels <= count; frame += kChannels, ++fade.frames) {
+        const double progress = std::min(1.0, static_cast<double>(fade.frames) / kFadeFrames);
+        const double gain = 0.5 * (1.0 + std::cos(std::numbers::pi * progress));
+        for (std::size_t i = frame; i < frame + kChannels; ++i)
+            samples[i] = static_cast<std::int16_t>(std::lround(samples[i] * gain));
+    }
+    if (fade.frames >= kFadeFrames) fade.done = true;
+}
+
 // Always in the one format, whatever the device's own: SDL converts, and every sound converted
-// before the device slept still fits it after it woke.
-bool OpenDevice() { return Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) == 0; }
+// before the device slept still fits it after it woke. The channels are added with room to spare,
+// and the limiter takes the sum back to its level.
+bool OpenDevice() {
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
+    Mixer& mixer = TheMixer();
+    mixer.limiter.Reset();
+    Mix_MasterVolume(levels::kMixHeadroomVolume);
+    Mix_SetPostMix(Limit, &mixer.limiter);
+    return true;
+}
 
 bool StartDriver() { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
@@ -123,10 +167,47 @@ void AllocateChannels(const Mixer& mixer) {
     Mix_ReserveChannels(count);
 }
 
-void StartOnDevice(int channel, const PendingStart& start) {
-    Mix_HaltChannel(channel);  // which drops the effects of the sound before
+// The channel falls silent at once, and no effect of its sound before, a fade included, stays.
+void HaltOnDevice(Channel& state, int channel) {
+    Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
+    state.fade.reset();
+}
+
+void StartOnDevice(Channel& state, int channel, const PendingStart& start) {
+    HaltOnDevice(state, channel);
     if (start.effect != nullptr) Mix_RegisterEffect(channel, start.effect, nullptr, start.context);
     Mix_PlayChannel(channel, start.chunk, start.loops);
+}
+
+// Only a sound that is heard fades; it goes on counting as mixed, so the device stays awake for it.
+bool StartFade(const Mixer& mixer, Channel& state, int channel) {
+    if (mixer.device != Device::Awake || Mix_Playing(channel) == 0) return false;
+    if (!state.fade) {
+        state.fade = std::make_unique<Fade>();
+        Mix_RegisterEffect(channel, FadeEffect, nullptr, state.fade.get());
+    }
+    return true;
+}
+
+void Free(Channel& state, int channel, bool awake) {
+    if (awake) {
+        HaltOnDevice(state, channel);
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+    }
+    state = Channel{};
+}
+
+// Halts the channels whose fade has ended, and frees those released meanwhile.
+void EndFades(Mixer& mixer) {
+    for (int channel = 0; channel < static_cast<int>(mixer.channels.size()); ++channel) {
+        Channel& state = mixer.channels[static_cast<std::size_t>(channel)];
+        if (!state.fade || (!state.fade->done && Mix_Playing(channel) != 0)) continue;
+        if (state.sound)
+            Free(state, channel, true);
+        else
+            HaltOnDevice(state, channel);
+    }
 }
 
 // The device is opened again as it was: its channels, their volumes, and the sounds that waited.
@@ -148,7 +229,7 @@ void Wake(Mixer& mixer, std::unique_lock<std::mutex>& guard) {
     for (int channel = 0; channel < static_cast<int>(mixer.channels.size()); ++channel) {
         Channel& state = mixer.channels[static_cast<std::size_t>(channel)];
         Mix_Volume(channel, state.volume);
-        if (state.waiting) StartOnDevice(channel, *state.waiting);
+        if (state.waiting) StartOnDevice(state, channel, *state.waiting);
         state.waiting.reset();
     }
     mixer.lastHeard = Clock::now();
@@ -174,6 +255,21 @@ bool MaySleep(Mixer& mixer) {
     return now - mixer.lastHeard >= kLinger;
 }
 
+// A tune fading out as the run ends is heard to its end, not cut; the wait is bounded, in case the
+// audio thread has stopped.
+void WaitForFades(Mixer& mixer, std::unique_lock<std::mutex>& guard) {
+    const auto fading = [&] {
+        return mixer.device == Device::Awake && std::any_of(mixer.channels.begin(), mixer.channels.end(),
+                                                            [](const Channel& c) { return c.fade && !c.fade->done; });
+    };
+    const auto giveUp = Clock::now() + std::chrono::milliseconds(2000 * kFadeFrames / kFrequency);
+    while (fading() && Clock::now() < giveUp) {
+        guard.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        guard.lock();
+    }
+}
+
 // Starts the driver and opens the device (Start waits for that meanwhile), then opens and closes
 // the device as sounds come and go, and closes it and the driver at the end.
 int KeepDevice(void*) {
@@ -192,6 +288,7 @@ int KeepDevice(void*) {
             if (!mixer.stopping) Wake(mixer, guard);
         } else {
             mixer.changed.wait_for(guard, kIdleCheck);
+            if (mixer.device == Device::Awake) EndFades(mixer);
             if (!mixer.stopping && MaySleep(mixer)) Sleep(mixer, guard);
         }
     }
@@ -231,6 +328,7 @@ bool Started() {
 void Stop() {
     Mixer& mixer = TheMixer();
     std::unique_lock<std::mutex> guard(mixer.lock);
+    WaitForFades(mixer, guard);
     SDL_Thread* keeper = std::exchange(mixer.keeper, nullptr);
     mixer.stopping = true;
     mixer.changed.notify_all();
@@ -261,17 +359,17 @@ int ReserveChannel() {
     return channel;
 }
 
-void ReleaseChannel(int channel) {
+void ReleaseChannel(int channel, std::shared_ptr<const void> sound) {
     Mixer& mixer = TheMixer();
     const std::lock_guard<std::mutex> guard(mixer.lock);
     if (!ValidChannel(mixer, channel)) return;
     Channel& state = mixer.channels[static_cast<std::size_t>(channel)];
     state.waiting.reset();
-    if (mixer.device == Device::Awake) {
-        Mix_HaltChannel(channel);
-        Mix_Volume(channel, MIX_MAX_VOLUME);
+    if (sound && StartFade(mixer, state, channel)) {
+        state.sound = std::move(sound);
+        return;
     }
-    state = Channel{};
+    Free(state, channel, mixer.device == Device::Awake);
 }
 
 void Play(int channel, Mix_Chunk& chunk, int loops, Effect effect, void* context) {
@@ -281,25 +379,42 @@ void Play(int channel, Mix_Chunk& chunk, int loops, Effect effect, void* context
     const PendingStart start{&chunk, loops, effect, context};
     mixer.lastHeard = Clock::now();
     if (mixer.device == Device::Awake) {
-        StartOnDevice(channel, start);
+        StartOnDevice(mixer.channels[static_cast<std::size_t>(channel)], channel, start);
         return;
     }
     mixer.channels[static_cast<std::size_t>(channel)].waiting = start;
     mixer.changed.notify_all();
 }
 
-void Halt(int channel) {
+namespace {
+
+// A start that waits for the device is dropped, and what sounds stops as stopSounding says.
+void StopChannel(int channel, void (*stopSounding)(Mixer&, Channel&, int)) {
     Mixer& mixer = TheMixer();
     const std::lock_guard<std::mutex> guard(mixer.lock);
     if (!ValidChannel(mixer, channel)) return;
-    mixer.channels[static_cast<std::size_t>(channel)].waiting.reset();
-    if (mixer.device == Device::Awake) Mix_HaltChannel(channel);
+    Channel& state = mixer.channels[static_cast<std::size_t>(channel)];
+    state.waiting.reset();
+    stopSounding(mixer, state, channel);
+}
+
+}  // namespace
+
+void Halt(int channel) {
+    StopChannel(channel, [](Mixer& mixer, Channel& state, int id) {
+        if (mixer.device == Device::Awake) HaltOnDevice(state, id);
+    });
+}
+
+void FadeOut(int channel) {
+    StopChannel(channel, [](Mixer& mixer, Channel& state, int id) { StartFade(mixer, state, id); });
 }
 
 bool Playing(int channel) {
     Mixer& mixer = TheMixer();
     const std::lock_guard<std::mutex> guard(mixer.lock);
-    return ValidChannel(mixer, channel) && PlayingNow(mixer, channel);
+    return ValidChannel(mixer, channel) && PlayingNow(mixer, channel) &&
+           !mixer.channels[static_cast<std::size_t>(channel)].fade;
 }
 
 int MixingCount() {

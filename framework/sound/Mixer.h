@@ -5,6 +5,8 @@
 // and counts as playing. Every function here may be called from any thread.
 #include <SDL_mixer.h>
 
+#include <memory>
+
 #include "framework/AudioDevice.h"
 
 namespace fw::mixer {
@@ -18,9 +20,10 @@ void Stop();
 audio::Format OutputFormat();
 
 // A mixer channel of the caller's own, never handed out twice; -1 without a mixer. Releasing a
-// channel halts whatever plays on it.
+// channel halts whatever plays on it; given the sound that plays there (what its effect reads), a
+// sound still heard fades out first, and the mixer keeps the sound until then.
 int ReserveChannel();
-void ReleaseChannel(int channel);
+void ReleaseChannel(int channel, std::shared_ptr<const void> sound = {});
 
 // Called on the audio thread for each stretch of the channel's output, like a Mix_EffectFunc_t.
 using Effect = void (*)(int channel, void* stream, int length, void* context);
@@ -28,6 +31,9 @@ using Effect = void (*)(int channel, void* stream, int length, void* context);
 // the effect's context) must outlive the play. The device wakes for it when asleep.
 void Play(int channel, Mix_Chunk& chunk, int loops = 0, Effect effect = nullptr, void* context = nullptr);
 void Halt(int channel);
+// Fades the channel's sound out over a moment, then halts it: a tune stopped mid-phrase does not
+// stop in one step. The channel no longer counts as playing.
+void FadeOut(int channel);
 bool Playing(int channel);
 // The channels the device plays now, not counting those that wait for it to wake.
 int MixingCount();

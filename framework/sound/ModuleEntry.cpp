@@ -37,6 +37,7 @@ const sound_module::Api kApi = {
     .soundFromWav = mixer::SoundFromWav,
     .speak = speech_queue::Speak,
     .moveSpeechOn = speech_queue::MoveOn,
+    .dropWaitingSpeech = speech_queue::DropWaiting,
     .isSpeaking = speech_queue::IsSpeaking,
     .synthesise = voice::Synthesise,
     .phonemes = voice::Phonemes,

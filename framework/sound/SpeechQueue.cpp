@@ -1,9 +1,10 @@
-// Speech plays on a mixer channel of its own; utterances wait in a queue and the next one starts
-// when the channel falls silent. The mixer's own finished-callback runs on the audio thread where
-// no Mix_* call is allowed, so the framework moves the queue on from the event loop. Words are
-// synthesised on a thread of the queue's own, so the click that says one is answered at once.
+// Speech plays on a mixer channel of its own; the word waiting starts when the channel falls silent.
+// The mixer's own finished-callback runs on the audio thread where no Mix_* call is allowed, so the
+// framework moves the queue on from the event loop. Words are synthesised on a thread of the
+// queue's own, so the click that says one is answered at once.
 #include "framework/sound/SpeechQueue.h"
 
+#include "framework/Loudness.h"
 #include "framework/MixLevels.h"
 #include "framework/Warning.h"
 #include "framework/sound/Mixer.h"
@@ -14,9 +15,9 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace fw::speech_queue {
@@ -32,12 +33,13 @@ struct SpeechQueue {
     std::condition_variable textArrived;
     int channel = -1;
     std::unique_ptr<Utterance> current;
-    std::deque<std::unique_ptr<Utterance>> waiting;
-    std::deque<std::string> toSynthesise;
+    std::unique_ptr<Utterance> waiting;
+    std::optional<std::string> toSynthesise;
     bool synthesising = false;
-    unsigned interruptions = 0;  // an utterance synthesised across an interruption is dropped
+    unsigned asked = 0;  // counts what replaced the waiting word: one made for an older text is dropped
     bool stopping = false;
     std::thread synthesiser;
+    Synthesiser synthesise = voice::Synthesise;
 };
 
 // Never destroyed: the audio thread may still be playing the current utterance during exit.
@@ -46,18 +48,21 @@ SpeechQueue& Queue() {
     return *queue;
 }
 
-// Every utterance peaks at the level of speech in the mix, however loud the synthesiser made it;
-// scaled after the change of rate, whose peaks may lie between the synthesiser's samples.
+// Every utterance sounds as loud as every other, however loud the synthesiser made it: measured as
+// heard, after the change to the mixer's format, whose peaks may lie between the synthesiser's
+// samples.
 void ScaleToSpeechLevel(std::vector<std::int16_t>& pcm) {
-    int loudest = 0;
-    for (const std::int16_t sample : pcm) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
-    if (loudest == 0) return;
-    const double gain = levels::kSpeechPeak * INT16_MAX / loudest;
+    const audio::Format format = mixer::OutputFormat();
+    std::vector<float> heard(pcm.size());
+    std::transform(pcm.begin(), pcm.end(), heard.begin(), [](std::int16_t sample) { return sample / 32768.0f; });
+    const double gain =
+        loudness::GainTo(levels::kSpeechLoudness, levels::kCeiling,
+                         loudness::Lufs(heard, format.channels, format.frequency), loudness::Peak(heard));
     for (std::int16_t& sample : pcm) sample = static_cast<std::int16_t>(std::lround(sample * gain));
 }
 
-std::unique_ptr<Utterance> Prepare(const std::string& text) {
-    const speech::Pcm spoken = voice::Synthesise(text);
+std::unique_ptr<Utterance> Prepare(Synthesiser synthesise, const std::string& text) {
+    const speech::Pcm spoken = synthesise(text);
     if (spoken.samples.empty()) {
         return nullptr;
     }
@@ -79,15 +84,12 @@ std::unique_ptr<Utterance> Prepare(const std::string& text) {
 
 bool ChannelBusy(const SpeechQueue& queue) { return queue.channel >= 0 && mixer::Playing(queue.channel); }
 
-bool AnyPending(const SpeechQueue& queue) {
-    return !queue.waiting.empty() || !queue.toSynthesise.empty() || queue.synthesising;
-}
+bool AnyPending(const SpeechQueue& queue) { return queue.waiting || queue.toSynthesise || queue.synthesising; }
 
-// Answers whether utterances still wait their turn, or are still being synthesised.
+// Answers whether an utterance still waits its turn, or is still being synthesised.
 bool StartNextIfIdle(SpeechQueue& queue) {
-    if (!ChannelBusy(queue) && !queue.waiting.empty()) {
-        queue.current = std::move(queue.waiting.front());
-        queue.waiting.pop_front();
+    if (!ChannelBusy(queue) && queue.waiting) {
+        queue.current = std::move(queue.waiting);
         mixer::Play(queue.channel, queue.current->chunk);
     } else if (!ChannelBusy(queue)) {
         queue.current.reset();
@@ -95,29 +97,34 @@ bool StartNextIfIdle(SpeechQueue& queue) {
     return AnyPending(queue);
 }
 
+void DropWaiting(SpeechQueue& queue) {
+    queue.waiting.reset();
+    queue.toSynthesise.reset();
+    ++queue.asked;
+}
+
 void Interrupt(SpeechQueue& queue) {
     mixer::Halt(queue.channel);
-    queue.waiting.clear();
-    queue.toSynthesise.clear();
     queue.current.reset();
-    ++queue.interruptions;
+    DropWaiting(queue);
 }
 
 void SynthesiseWhatArrives() {
     SpeechQueue& queue = Queue();
     std::unique_lock<std::mutex> guard(queue.lock);
     for (;;) {
-        queue.textArrived.wait(guard, [&] { return queue.stopping || !queue.toSynthesise.empty(); });
+        queue.textArrived.wait(guard, [&] { return queue.stopping || queue.toSynthesise; });
         if (queue.stopping) return;
-        const std::string text = std::move(queue.toSynthesise.front());
-        queue.toSynthesise.pop_front();
-        const unsigned interruptions = queue.interruptions;
+        const std::string text = std::move(*queue.toSynthesise);
+        queue.toSynthesise.reset();
+        const unsigned asked = queue.asked;
+        const Synthesiser synthesise = queue.synthesise;
         queue.synthesising = true;
         guard.unlock();
-        std::unique_ptr<Utterance> utterance = Prepare(text);
+        std::unique_ptr<Utterance> utterance = Prepare(synthesise, text);
         guard.lock();
         queue.synthesising = false;
-        if (utterance && interruptions == queue.interruptions) queue.waiting.push_back(std::move(utterance));
+        if (utterance && asked == queue.asked) queue.waiting = std::move(utterance);
         StartNextIfIdle(queue);
     }
 }
@@ -140,7 +147,8 @@ bool Speak(const std::string& text, bool interrupt) {
         queue.stopping = false;
         queue.synthesiser = std::thread(SynthesiseWhatArrives);
     }
-    queue.toSynthesise.push_back(text);
+    DropWaiting(queue);
+    queue.toSynthesise = text;
     queue.textArrived.notify_one();
     return true;
 }
@@ -156,6 +164,18 @@ bool IsSpeaking() {
     const std::lock_guard<std::mutex> guard(queue.lock);
     StartNextIfIdle(queue);
     return ChannelBusy(queue) || AnyPending(queue);
+}
+
+void DropWaiting() {
+    SpeechQueue& queue = Queue();
+    const std::lock_guard<std::mutex> guard(queue.lock);
+    DropWaiting(queue);
+}
+
+void UseSynthesiser(Synthesiser synthesise) {
+    SpeechQueue& queue = Queue();
+    const std::lock_guard<std::mutex> guard(queue.lock);
+    queue.synthesise = synthesise;
 }
 
 void Stop() {

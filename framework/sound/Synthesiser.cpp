@@ -5,6 +5,8 @@
 
 #include "framework/Warning.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -12,23 +14,47 @@
 namespace fw::voice {
 namespace {
 
-// American English, since the words are ("ladybug", Z as "zee"); slower and higher than the adult
-// default (175 words a minute, pitch 50 of 100), with a livelier tune, so a four-year-old follows it.
-constexpr char kVoice[] = "en-us";
-constexpr int kWordsPerMinute = 140;
-constexpr int kPitch = 90;
+// American English, since the words are ("ladybug", Z as "zee"), in a woman's voice; slower and
+// higher than the adult default (175 words a minute, pitch 50 of 100), with a livelier tune, so a
+// four-year-old follows it.
+constexpr char kVoice[] = "en-us+f3";
+constexpr int kWordsPerMinute = 118;
+constexpr int kPitch = 75;
 constexpr int kPitchRange = 70;
 
 // Texts the synthesiser reads otherwise than meant, and what it must read instead: on its own
-// ",ay" is "aye", the sound of the letter I, where the letter A is meant.
+// ",ay" is "aye", the sound of the letter I, where the letter A is meant. ",are", ",you" and ",el"
+// are read as words, whose pitch rises where a letter's name falls; a compound written as two words
+// is said as two, each with its own accent.
 constexpr std::pair<std::string_view, std::string_view> kRespellings[] = {
     {",ay", ",A"},
+    {",are", ",R"},
+    {",you", ",U"},
+    {",el", ",L"},
+    {"dragon fly", "dragonfly"},
+    {"grass hopper", "grasshopper"},
+    {"sun flower", "sunflower"},
+    {"scare crow", "scarecrow"},
+    {"blue berries", "blueberries"},
+    {"water melon", "watermelon"},
 };
 
 std::string AsMeant(const std::string& text) {
     for (const auto& [written, meant] : kRespellings)
         if (text == written) return std::string(meant);
     return text;
+}
+
+// The synthesiser ends every text with a pause as long as a short word, which the next word would
+// wait through; a moment of it stays, for the last sound to die away.
+void TrimTrailingPause(speech::Pcm& spoken) {
+    constexpr int kQuiet = 32;  // -60 dBFS
+    constexpr int kKeptMs = 10;
+    const auto lastSound = std::find_if(spoken.samples.rbegin(), spoken.samples.rend(),
+                                        [](std::int16_t sample) { return std::abs(sample) > kQuiet; });
+    const auto sounding = static_cast<std::size_t>(spoken.samples.rend() - lastSound);
+    spoken.samples.resize(
+        std::min(spoken.samples.size(), sounding + static_cast<std::size_t>(spoken.sampleRate * kKeptMs / 1000)));
 }
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
@@ -94,6 +120,7 @@ speech::Pcm Synthesise(const std::string& text) {
         Warn("speech: \"" + text + "\"", "could not be spoken");
         pcm.samples.clear();
     }
+    TrimTrailingPause(pcm);
     return pcm;
 }
 

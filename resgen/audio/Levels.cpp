@@ -1,5 +1,7 @@
 #include "resgen/audio/Levels.h"
 
+#include "framework/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,15 +27,28 @@ double RmsLevel(const Pcm& sound) {
     return std::sqrt(sum / static_cast<double>(sound.samples.size()));
 }
 
+namespace {
+
+void Scale(Pcm& sound, double gain) {
+    for (float& sample : sound.samples) {
+        sample *= static_cast<float>(gain);
+    }
+}
+
+}  // namespace
+
 void NormalizePeak(Pcm& sound, double peak) {
     const double loudest = PeakLevel(sound);
     if (loudest <= 0.0) {
         return;
     }
-    const auto gain = static_cast<float>(peak / loudest);
-    for (float& sample : sound.samples) {
-        sample *= gain;
-    }
+    Scale(sound, peak / loudest);
+}
+
+void NormalizeLoudness(Pcm& sound, double lufs, double ceiling) {
+    Scale(sound,
+          fw::loudness::GainTo(lufs, ceiling, fw::loudness::Lufs(sound.samples, sound.channels, sound.sampleRate),
+                               PeakLevel(sound)));
 }
 
 void FadeOut(Pcm& sound, double seconds) {

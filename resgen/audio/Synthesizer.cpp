@@ -12,8 +12,10 @@
 namespace resgen {
 namespace {
 
-// Mastered so that, played at the game's volume, a tune peaks at its level in the mix.
-constexpr double kPeak = fw::levels::kTunePeak / fw::levels::kTuneVolume;  // about -11 dBFS
+// Mastered so that, played at the game's volume, a tune sounds at its level in the mix, its peaks
+// within theirs.
+const double kLoudness = fw::levels::kTuneLoudness - 20.0 * std::log10(fw::levels::kTuneVolume);  // about -18 LUFS
+constexpr double kPeak = fw::levels::kTunePeak / fw::levels::kTuneVolume;                         // about -2 dBFS
 constexpr double kFadeSeconds = 1.5;
 
 void MixNote(const TimedNote& note, int sampleRate, Pcm& stereo, std::vector<float>& send) {
@@ -43,8 +45,8 @@ Pcm RenderTune(const TuneScore& score, int sampleRate) {
         MixNote(note, sampleRate, stereo, send);
     }
     AddReverb(send, stereo);
-    NormalizePeak(stereo, kPeak);
     FadeOut(stereo, kFadeSeconds);
+    NormalizeLoudness(stereo, kLoudness, kPeak);
     return stereo;
 }
 

@@ -1,7 +1,10 @@
 #include "framework/AudioDevice.h"
 #include "framework/Sound.h"
 #include "framework/SpeechSynthesis.h"
+#include "framework/Window.h"
+#include "framework_fixture.h"
 #include "support/child_process.h"
+#include "support/pitch.h"
 #include "support/playback.h"
 
 #include <QElapsedTimer>
@@ -21,46 +24,17 @@ int SpokenMs(const std::string& text) {
                                : static_cast<int>(pcm.samples.size() * 1000 / static_cast<std::size_t>(pcm.sampleRate));
 }
 
-// The median pitch of the voiced 40 ms frames, each frame's by the lag of its strongest
-// autocorrelation between 70 and 500 Hz.
-double MedianPitchHz(const fw::speech::Pcm& pcm) {
-    const auto frame = static_cast<std::size_t>(pcm.sampleRate / 25);
-    const std::size_t shortestLag = static_cast<std::size_t>(pcm.sampleRate / 500);
-    const std::size_t longestLag = static_cast<std::size_t>(pcm.sampleRate / 70);
-    const auto at = [&](std::size_t i) { return static_cast<double>(pcm.samples[i]); };
-    std::vector<double> pitches;
-    for (std::size_t start = 0; start + frame + longestLag <= pcm.samples.size(); start += frame / 2) {
-        double energy = 0.0;
-        for (std::size_t i = start; i < start + frame; ++i) energy += at(i) * at(i);
-        if (energy < 1e6 * static_cast<double>(frame)) continue;  // a pause, not a voice
-        double best = 0.0;
-        std::size_t bestLag = 0;
-        for (std::size_t lag = shortestLag; lag <= longestLag; ++lag) {
-            double product = 0.0, shiftedEnergy = 0.0;
-            for (std::size_t i = start; i < start + frame; ++i) {
-                product += at(i) * at(i + lag);
-                shiftedEnergy += at(i + lag) * at(i + lag);
-            }
-            const double correlation = product / std::sqrt(energy * shiftedEnergy);
-            if (correlation > best) std::tie(best, bestLag) = std::pair(correlation, lag);
-        }
-        if (best > 0.7) pitches.push_back(static_cast<double>(pcm.sampleRate) / static_cast<double>(bestLag));
-    }
-    if (pitches.empty()) return 0.0;
-    std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2), pitches.end());
-    return pitches[pitches.size() / 2];
-}
-
 // An adult voice at the synthesiser's default counts to ten in 2.8 s at about 100 Hz; a voice for
-// four-year-olds is slower and higher.
+// four-year-olds is slower, and in a woman's register.
 TEST(SpeechVoiceTest, CountsToTenSlowerAndHigherThanAnAdult) {
     const fw::speech::Pcm counting = fw::speech::Synthesise("one two three four five six seven eight nine ten");
     ASSERT_GT(counting.sampleRate, 0);
     const double seconds = static_cast<double>(counting.samples.size()) / counting.sampleRate;
-    EXPECT_GT(seconds, 3.3);
-    EXPECT_LT(seconds, 4.0);
-    EXPECT_GT(MedianPitchHz(counting), 135.0);
-    EXPECT_LT(MedianPitchHz(counting), 200.0);
+    EXPECT_GT(seconds, 3.9);
+    EXPECT_LT(seconds, 4.8);
+    const double pitch = fixtures::MedianHz(fixtures::PitchesHz(counting));
+    EXPECT_GT(pitch, 200.0);
+    EXPECT_LT(pitch, 300.0);
 }
 
 class SpeechTest : public testing::Test {
@@ -114,6 +88,7 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
     QElapsedTimer clock;
     clock.start();
     fw::Speak(longText_);
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
     fw::Speak(shortText_);
     const qint64 endedAt = fixtures::MsUntilSilent(clock, fw::IsSpeaking, 30000);
     ASSERT_NE(endedAt, -1);
@@ -124,6 +99,7 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
 // Nothing but the queue's own timer can start the second here.
 TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
     fw::Speak(shortText_);
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
     fw::Speak(longText_);
     ASSERT_TRUE(WaitUntilTheMixerRests());
     EXPECT_FALSE(fw::IsSpeaking()) << "the second waited until someone asked";
@@ -142,6 +118,31 @@ TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
     EXPECT_LT(PlayingBytes(), longBytes) << "the queued speech came first";
     ASSERT_TRUE(WaitUntilTheMixerRests());
     EXPECT_FALSE(fw::IsSpeaking()) << "the queued speech was kept";
+}
+
+class wScreen : public fw::WindowClass<wScreen> {
+public:
+    void Layout() override { ApplyDesign({.title = "Screen", .size = {200, 100}}); }
+};
+
+// A screen that goes takes the word still waiting with it; the word being spoken is said to its end.
+TEST_F(SpeechTest, AClosingWindowTakesTheWordWaitingWithIt) {
+    wScreen& screen = wScreen::Instance();
+    fw::Speak(longText_);
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
+    const Uint32 longBytes = PlayingBytes();
+    fw::Speak(shortText_);
+    screen.Close();
+    EXPECT_EQ(PlayingBytes(), longBytes) << "the word being spoken was cut";
+    bool heardAnother = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            heardAnother = heardAnother || (PlayingBytes() != 0 && PlayingBytes() != longBytes);
+            return !fw::IsSpeaking();
+        },
+        20000));
+    EXPECT_FALSE(heardAnother) << "the word waiting was said after its screen had gone";
+    fw::RuntimeEnd({});
 }
 
 TEST_F(SpeechTest, NothingToSayLeavesSpeechIdle) {

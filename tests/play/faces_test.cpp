@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "assets/Resources.h"
 #include "deal/GameRules.h"
+#include "faces/FaceList.h"
 #include "framework/Seams.h"
 #include "framework/SpeechSynthesis.h"
 #include "play_fixture.h"
+#include "support/pitch.h"
 
 namespace {
 
@@ -206,6 +209,44 @@ TEST(FaceWords, EachSoundsAsItsNameAndUnlikeTheOthersOfItsSet) {
         }
     }
     EXPECT_EQ(SoundOf(",el"), "El") << "the second L of a turn";
+}
+
+// A compound that the list gives as two words is said as the one word its picture's caption shows,
+// with one accent.
+TEST(FaceWords, ACompoundIsSaidAsTheOneWordOfItsCaption) {
+    using Set = std::span<const faces::FaceWords>;
+    for (const Set set : {Set(faces::kNumberFaceWords), Set(faces::kAlphabetFaceWords), Set(faces::kAnimalFaceWords),
+                          Set(faces::kThingFaceWords)}) {
+        for (const faces::FaceWords& face : set) {
+            if (face.written == nullptr) continue;
+            EXPECT_EQ(fw::speech::Phonemes(face.spoken), fw::speech::Phonemes(face.written)) << face.spoken;
+        }
+    }
+}
+
+// Every letter's name falls in pitch, as a word said on its own does; the two cards of the L pair
+// sound alike.
+TEST(FaceWords, EveryLetterNameFalls) {
+    std::vector<std::string> names{",el"};
+    for (const faces::Face& face : deal::kAlphabet.faces) names.push_back(face.word);
+    for (const std::string& name : names) {
+        const std::vector<double> pitches = fixtures::PitchesHz(fw::speech::Synthesise(name));
+        ASSERT_GE(pitches.size(), 2u) << name;
+        EXPECT_LT(fixtures::PitchMoveSemitones(pitches), -0.5) << name;
+    }
+}
+
+// A woman's register, which a small child hears as a voice like the ones around them.
+TEST(FaceWords, AreSaidInAWomansRegister) {
+    std::vector<double> pitches;
+    for (const deal::CardSet* set : deal::kCardSets) {
+        for (const faces::Face& face : set->faces) {
+            const std::vector<double> word = fixtures::PitchesHz(fw::speech::Synthesise(face.word));
+            pitches.insert(pitches.end(), word.begin(), word.end());
+        }
+    }
+    EXPECT_GT(fixtures::MedianHz(pitches), 200.0);
+    EXPECT_LT(fixtures::MedianHz(pitches), 280.0);
 }
 
 using FaceDisplayTest = PlayTest;

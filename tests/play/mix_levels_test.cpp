@@ -1,7 +1,11 @@
-// What a child hears, as the mixer mixes it: nothing the game plays together clips, and the chime
-// stays under the words. Each test listens in a child process whose mixer writes its output to file.
+// What a child hears, as the mixer mixes it: every word as loud as every other and clear of the
+// chime, the tunes under the words and gone without a click, and nothing the game plays together
+// clips. Each test listens in a child process whose mixer writes its output to file.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "board/MusicFile.h"
 #include "deal/GameRules.h"
 #include "framework/AudioDevice.h"
+#include "framework/Loudness.h"
 #include "framework/MixLevels.h"
 #include "framework/Sound.h"
 #include "play_fixture.h"
@@ -21,21 +26,61 @@ namespace {
 using fixtures::Dbfs;
 using fixtures::Levels;
 
-constexpr double kHighestPeak = 0.891;  // -1 dBFS
+constexpr double kHighestPeak = fw::levels::kCeiling;  // -1 dBFS
 constexpr double kChimeUnderWordsDb = 6.0;
 constexpr int kLongestSoundMs = 90000;
-
-// Each sound is measured alone against its level in the plan, with this much room over it. The
-// plan's levels with that room add up to no more than the highest peak: whenever a word, the
-// chime, the hen and a tune start, together they cannot clip.
 constexpr double kRoom = 1.012;  // 0.1 dB, for rounding
-static_assert((fw::levels::kSpeechPeak + fw::levels::kChimePeak + fw::levels::kHenPeak + fw::levels::kTunePeak) *
-                  kRoom <=
-              kHighestPeak);
 
 void ExpectAtLevel(const Levels& levels, double plannedPeak) {
     EXPECT_LE(levels.peak, plannedPeak * kRoom) << Dbfs(levels.peak) << " dBFS";
     EXPECT_GT(levels.peak, plannedPeak / 2) << Dbfs(levels.peak) << " dBFS";
+}
+
+// Over the sound itself, from its first sample to its last, as the speech levels each word.
+double LufsOf(const fixtures::MixCapture& mix, std::uint64_t from, std::uint64_t to) {
+    const std::vector<float> heard = mix.Samples(from, to);
+    const auto channels = static_cast<std::size_t>(mix.Channels());
+    std::size_t first = heard.size(), last = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i] == 0.0f) continue;
+        first = std::min(first, i / channels);
+        last = i / channels + 1;
+    }
+    const std::span<const float> sound =
+        first < last ? std::span(heard).subspan(first * channels, (last - first) * channels) : std::span<const float>();
+    return fw::loudness::Lufs(sound, mix.Channels(), mix.Frequency());
+}
+
+// Everything the game says: the face words, the second card's L, the match, and the title's choices.
+std::vector<std::string> EverySpokenText() {
+    std::vector<std::string> texts{",el", "It's a match!"};
+    for (const deal::CardSet* set : deal::kCardSets) {
+        texts.emplace_back(set->name);
+        for (const faces::Face& face : set->faces) texts.emplace_back(face.word);
+    }
+    for (const deal::Difficulty* difficulty : deal::kDifficulties) texts.emplace_back(difficulty->name);
+    return texts;
+}
+
+// The energy of 100 ms of one channel of the output between 1 and 4 kHz, where the consonants
+// that tell the letters' names apart lie: from its spectrum, through a Hann window.
+double ConsonantBandEnergy(const std::vector<float>& interleaved, int channels, int frequency, std::size_t firstFrame) {
+    const auto frames = static_cast<std::size_t>(frequency / 10);
+    const auto step = static_cast<std::size_t>(channels);
+    std::vector<double> windowed(frames, 0.0);
+    for (std::size_t i = 0; i < frames && (firstFrame + i) * step < interleaved.size(); ++i)
+        windowed[i] = interleaved[(firstFrame + i) * step] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / frames));
+    double energy = 1e-12;
+    for (std::size_t bin = 1000 * frames / frequency; bin <= 4000 * frames / frequency; ++bin) {
+        double re = 0.0, im = 0.0;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const double angle = 2 * std::numbers::pi * static_cast<double>(bin * i % frames) / frames;
+            re += windowed[i] * std::cos(angle);
+            im -= windowed[i] * std::sin(angle);
+        }
+        energy += re * re + im * im;
+    }
+    return energy;
 }
 
 bool Silent() { return !fw::IsSpeaking(); }
@@ -79,32 +124,122 @@ TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUn
                       mix, [&] { henSound.Play(); }, [&] { return henSound.IsPlaying(); }),
                   fw::levels::kHenPeak);
 
+    double softest = 0.0, loudest = -100.0;
+    for (const std::string& text : EverySpokenText()) {
+        SCOPED_TRACE(text);
+        const std::uint64_t from = mix.Position();
+        const Levels word = LevelsOf(
+            mix, [&] { fw::Speak(text); }, fw::IsSpeaking);
+        const double lufs = LufsOf(mix, from, mix.Position());
+        EXPECT_NEAR(lufs, fw::levels::kSpeechLoudness, 1.5);
+        softest = std::min(softest, lufs);
+        loudest = std::max(loudest, lufs);
+        EXPECT_LE(word.peak, kHighestPeak) << Dbfs(word.peak) << " dBFS";
+        EXPECT_LE(Dbfs(chime.peak), Dbfs(word.peak) - kChimeUnderWordsDb);
+        EXPECT_LE(Dbfs(chime.loudness), Dbfs(word.loudness) - kChimeUnderWordsDb)
+            << "the chime's loudest 100 ms against the word's";
+    }
+    EXPECT_LE(loudest - softest, 3.0) << "from " << softest << " to " << loudest << " LUFS";
+}
+
+// A turned card's word starts with the chime, or a little after it. Over the word's first 100 ms,
+// where the consonant that tells B from D or P lies, the word stands well clear of the chime in
+// that consonant's band, wherever in the first 200 ms after the chime the word begins.
+TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    // What the sound plays from its first sample on.
+    const auto listen = [&](const std::function<void()>& start, const std::function<bool()>& playing) {
+        EXPECT_TRUE(mix.Pass(100));
+        const std::uint64_t from = mix.Position();
+        start();
+        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
+        EXPECT_TRUE(mix.Pass(200));
+        std::vector<float> heard = mix.Samples(from, mix.Position());
+        heard.erase(heard.begin(),
+                    std::find_if(heard.begin(), heard.end(), [](float sample) { return sample != 0.0f; }));
+        return heard;
+    };
+    const fw::Sound chimeSound = sndRegSuccess();
+    const std::vector<float> chime = listen([&] { chimeSound.Play(); }, [&] { return chimeSound.IsPlaying(); });
+    const auto band = [&](const std::vector<float>& heard, int fromMs) {
+        return ConsonantBandEnergy(heard, mix.Channels(), mix.Frequency(),
+                                   static_cast<std::size_t>(mix.Frequency() * fromMs / 1000));
+    };
+    double loudestChime = 0.0;
+    for (int delayMs = 0; delayMs <= 200; delayMs += 5) loudestChime = std::max(loudestChime, band(chime, delayMs));
     for (const deal::CardSet* set : deal::kCardSets) {
         for (const faces::Face& face : set->faces) {
             SCOPED_TRACE(face.word);
-            const Levels word = LevelsOf(
-                mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking);
-            ExpectAtLevel(word, fw::levels::kSpeechPeak);
-            EXPECT_LE(Dbfs(chime.peak), Dbfs(word.peak) - kChimeUnderWordsDb);
-            EXPECT_LE(Dbfs(chime.loudness), Dbfs(word.loudness) - kChimeUnderWordsDb)
-                << "the chime's loudest 100 ms against the word's";
+            const double wordStart = band(listen([&] { fw::Speak(face.word); }, fw::IsSpeaking), 0);
+            EXPECT_GE(10 * std::log10(wordStart / loudestChime), 10.0) << "dB over the chime, 1-4 kHz";
         }
     }
 }
 
 // Each tune in a child of its own, so the three play side by side.
-class TuneLevelTest : public MixLevelsTest, public testing::WithParamInterface<const char*> {};
+class TuneLevelTest : public MixLevelsTest, public testing::WithParamInterface<const char*> {
+protected:
+    bool PlayTune() { return PlayMusicFile(GetParam(), movie_, bytes_); }
 
-TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevel) {
+    mbs::Movie movie_;
+    std::string bytes_;
+};
+
+TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevelUnderTheWords) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
-    mbs::Movie movie;
-    std::string bytes;
-    ExpectAtLevel(
-        LevelsOf(
-            mix, [&] { ASSERT_TRUE(PlayMusicFile(GetParam(), movie, bytes)); }, [&] { return movie.IsPlaying(); }),
-        fw::levels::kTunePeak);
+    const std::uint64_t from = mix.Position();
+    const Levels tune = LevelsOf(
+        mix, [&] { ASSERT_TRUE(PlayTune()); }, [&] { return movie_.IsPlaying(); });
+    EXPECT_LE(tune.peak, fw::levels::kTunePeak * kRoom) << Dbfs(tune.peak) << " dBFS";
+    const double lufs = LufsOf(mix, from, mix.Position());
+    EXPECT_NEAR(lufs, fw::levels::kTuneLoudness, 0.5) << "LUFS";
+}
+
+// Stopped mid-phrase, as a screen change or the end of the run does, a tune fades out within a
+// moment rather than dropping to silence in one step, which a speaker gives as a click. Measured
+// in 5 ms steps, with silence counted as -80 dBFS, from 400 ms before the stop to the end.
+void ExpectFadedOut(const std::vector<float>& heard, int frequency, int channels) {
+    const auto step = static_cast<std::size_t>(frequency / 200 * channels);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + step <= heard.size(); start += step) {
+        double energy = 0.0;
+        for (std::size_t i = start; i < start + step; ++i) energy += heard[i] * heard[i];
+        levels.push_back(std::max(Dbfs(std::sqrt(energy / static_cast<double>(step))), -80.0));
+    }
+    const auto lastSound = std::find_if(levels.rbegin(), levels.rend(), [](double level) { return level > -80.0; });
+    ASSERT_NE(lastSound, levels.rend()) << "the tune was heard";
+    const auto sounding = static_cast<int>(levels.rend() - lastSound);
+    const int stopStep = 80;
+    EXPECT_GE((sounding - stopStep) * 5, 50) << "ms of fade after the stop";
+    EXPECT_LE((sounding - stopStep) * 5, 150 + 50) << "ms of fade after the stop, with a buffer's slack";
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+        EXPECT_LE(levels[i] - levels[i + 1], 20.0) << "at " << (static_cast<int>(i) - stopStep) * 5 << " ms";
+}
+
+TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::RealTime);
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    for (const bool runEnds : {false, true}) {
+        SCOPED_TRACE(runEnds ? "as the run ends" : "as its screen goes");
+        ASSERT_TRUE(PlayTune());
+        EXPECT_TRUE(mix.Pass(1500));
+        const std::uint64_t stoppedAt = mix.Position();
+        movie_.StopMBS();
+        EXPECT_FALSE(movie_.IsPlaying());
+        if (runEnds) {
+            movie_ = mbs::Movie();
+            fw::audio::Close();
+        } else {
+            EXPECT_TRUE(mix.Pass(1000));
+        }
+        ExpectFadedOut(mix.Samples(stoppedAt - mix.Frequency() * 4 / 10 * 2 * mix.Channels(), mix.Position()),
+                       mix.Frequency(), mix.Channels());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
@@ -113,6 +248,28 @@ INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
                              const std::string file = info.param;
                              return file.substr(3, file.find('-') - 3);
                          });
+
+// A word, the hen, the chime and a tune all at once: their peaks add up to more than full scale,
+// and the limiter bends the sum under the ceiling.
+TEST_F(MixLevelsTest, EverythingAtOnceStaysUnderTheCeiling) {
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    mbs::Movie movie;
+    std::string bytes;
+    ASSERT_TRUE(PlayMusicFile("sndFast-Converted.mov", movie, bytes));
+    EXPECT_TRUE(mix.Pass(500));
+    const std::uint64_t from = mix.Position();
+    for (const std::string& text : EverySpokenText()) {
+        fw::Speak(text);
+        sndChicken().Play();
+        sndRegSuccess().Play();
+        EXPECT_TRUE(ui::WaitUntil(Silent));
+    }
+    const Levels all = mix.Measure(from, mix.Position());
+    EXPECT_EQ(all.fullScaleSamples, 0u);
+    EXPECT_LE(all.peak, kHighestPeak) << Dbfs(all.peak) << " dBFS";
+}
 
 // The game as a child plays it with music and sounds on, from the title screen's choices through
 // every pair, each missed once first, to the play-again sign. The audio runs faster than real

@@ -19,14 +19,17 @@ constexpr int kLoudnessWindowMs = 100;
 constexpr double kFullScale = 32768.0;
 }  // namespace
 
-void ListenInChild() {
+void ListenInChild(Pace pace) {
     const QTemporaryDir folder;
-    const ChildResult child = RerunCurrentTestInChild(DiskAudio(folder.filePath("mix.raw").toStdString()));
+    const ChildResult child = RerunCurrentTestInChild(DiskAudio(folder.filePath("mix.raw").toStdString(), pace));
     EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
 }
 
-std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file) {
-    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}, {"SDL_DISKAUDIODELAY", "1"}};
+std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file, Pace pace) {
+    std::vector<std::pair<std::string, std::string>> environment{{"SDL_AUDIODRIVER", "disk"},
+                                                                 {"SDL_DISKAUDIOFILE", file}};
+    if (pace == Pace::Fast) environment.emplace_back("SDL_DISKAUDIODELAY", "1");
+    return environment;
 }
 
 double Dbfs(double fractionOfFullScale) { return 20.0 * std::log10(fractionOfFullScale); }
@@ -52,15 +55,28 @@ bool MixCapture::Pass(int ms) const {
     return ui::WaitUntil([&] { return Position() >= until; }, ms + 10000);
 }
 
-Levels MixCapture::Measure(std::uint64_t from, std::uint64_t to) const {
+std::vector<std::int16_t> MixCapture::Read(std::uint64_t from, std::uint64_t to) const {
     const auto bytesPerFrame = static_cast<std::uint64_t>(channels_) * sizeof(std::int16_t);
     from -= from % bytesPerFrame;
     std::ifstream in(file_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
-    std::vector<std::int16_t> samples((to - from) / sizeof(std::int16_t));
+    std::vector<std::int16_t> samples((to - from) / bytesPerFrame * channels_);
     in.read(reinterpret_cast<char*>(samples.data()),
             static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
-    samples.resize(static_cast<std::size_t>(in.gcount()) / sizeof(std::int16_t));
+    samples.resize(static_cast<std::size_t>(in.gcount()) / bytesPerFrame * channels_);
+    return samples;
+}
+
+std::vector<float> MixCapture::Samples(std::uint64_t from, std::uint64_t to) const {
+    const std::vector<std::int16_t> samples = Read(from, to);
+    std::vector<float> heard(samples.size());
+    std::transform(samples.begin(), samples.end(), heard.begin(),
+                   [](std::int16_t sample) { return static_cast<float>(sample / kFullScale); });
+    return heard;
+}
+
+Levels MixCapture::Measure(std::uint64_t from, std::uint64_t to) const {
+    const std::vector<std::int16_t> samples = Read(from, to);
 
     Levels levels;
     for (const std::int16_t sample : samples) {

@@ -10,8 +10,10 @@
 namespace fixtures {
 
 // The driver writes the output to file, at about twenty times real time (a 1 ms pause per buffer
-// in place of the buffer's 23 ms), so a minute-long tune plays in a few seconds.
-std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file);
+// in place of the buffer's 23 ms), so a minute-long tune plays in a few seconds; or in real time,
+// for a test whose tune must not outrun its decoding on a slow (sanitized) build.
+enum class Pace { Fast, RealTime };
+std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file, Pace pace = Pace::Fast);
 
 // Fractions of full scale.
 struct Levels {
@@ -25,7 +27,7 @@ double Dbfs(double fractionOfFullScale);
 
 // Reruns the current test in a child whose mixer writes to a file of its own, where a MixCapture
 // then hears it; the child's result is the test's.
-void ListenInChild();
+void ListenInChild(Pace pace = Pace::Fast);
 
 // The output of this process's mixer, opened on the disk driver and kept awake from now on.
 class MixCapture {
@@ -37,8 +39,14 @@ public:
     // Runs the event loop until at least ms more of output has been written.
     bool Pass(int ms) const;
     Levels Measure(std::uint64_t from, std::uint64_t to) const;
+    // The output between two positions, interleaved, full scale at ±1.
+    std::vector<float> Samples(std::uint64_t from, std::uint64_t to) const;
+    int Channels() const { return channels_; }
+    int Frequency() const { return bytesPerSecond_ / channels_ / 2; }
 
 private:
+    std::vector<std::int16_t> Read(std::uint64_t from, std::uint64_t to) const;
+
     std::string file_;
     int bytesPerSecond_ = 0;
     int channels_ = 0;
