@@ -5,11 +5,13 @@
 #include <QThread>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <utility>
+#include <thread>
 
 #include "framework/RuntimeInternal.h"
 #include "framework/Warning.h"
@@ -40,21 +42,38 @@ bool OnTheEventThread() {
 }
 
 std::function<void()> endRun;
+std::atomic<bool> ending{false};
 
-// The toolkit exits right after the message, from inside the event loop: the run ends here first, so
-// that no window, menu or sound of ours is left for exit to destroy after the toolkit's own state.
-void RouteToolkitMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    static bool ending = false;
-    if (!TellsOfABrokenDisplay(message) || !OnTheEventThread()) {
-        // Said of a display that has gone, before the toolkit has noticed: the line that follows says it.
-        if (!DisplayConnectionBroken()) WarnAsToolkit(context, message);
-        return;
-    }
-    if (std::exchange(ending, true)) return;
+// The toolkit exits right after the message: the run ends here first, so that no window, menu or
+// sound of ours is left for exit to destroy after the toolkit's own state.
+void EndForABrokenDisplay() {
+    if (ending.exchange(true)) return;
     const std::optional<int> signalled = SignalledExitCode();
     if (!signalled) Warn("display", "the connection broke; the windows are closed and the run ends");
     endRun();
     std::exit(signalled.value_or(1));
+}
+
+// A Wayland display is watched on a thread of the toolkit's own, which exits the process right
+// after its line: the event thread ends the run instead, while this one waits a while. It waits the
+// same when the event thread has already begun, so that the end is not cut short.
+void LeaveTheEndToTheEventThread() {
+    constexpr auto kGrace = std::chrono::seconds(5);
+    if (!ending) QMetaObject::invokeMethod(QCoreApplication::instance(), EndForABrokenDisplay, Qt::QueuedConnection);
+    std::this_thread::sleep_for(kGrace);
+}
+
+void RouteToolkitMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (!TellsOfABrokenDisplay(message)) {
+        // Said of a display that has gone, before the toolkit has noticed: the line that follows says it.
+        if (!DisplayConnectionBroken()) WarnAsToolkit(context, message);
+    } else if (OnTheEventThread()) {
+        EndForABrokenDisplay();
+    } else if (QCoreApplication::instance()) {
+        LeaveTheEndToTheEventThread();
+    } else {
+        WarnAsToolkit(context, message);
+    }
 }
 
 }  // namespace

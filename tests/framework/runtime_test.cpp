@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/Application.h"
@@ -274,24 +275,31 @@ TEST_F(RuntimeTest, TheSameSignalTwiceEndsAProgramThatDoesNotGetToItsQuit) {
 
 // The toolkit exits right after it says that the display's connection broke. By then the run has
 // ended: the windows closed, then the finaliser ran; with exit code 1 and a line, or, after an
-// ending signal (whose sender ends the display too), as the signal asks and without a line.
+// ending signal (whose sender ends the display too), as the signal asks and without a line. A
+// Wayland display is watched on a thread of the toolkit's own, which says so and exits there: the
+// event thread still ends the run first.
 TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst) {
     struct Case {
-        const char* signal;
-        int number;
+        const char* name;
+        int signal;
+        bool saidOnAThreadOfTheToolkits;
         int exitCode;
         const char* line;
     };
+    constexpr const char* kBrokenLine =
+        "matchgame: display: the connection broke; the windows are closed and the run ends\n";
     const Case cases[] = {
-        {"none", 0, 1, "matchgame: display: the connection broke; the windows are closed and the run ends\n"},
-        {"SIGINT", SIGINT, 130, ""},
-        {"SIGHUP", SIGHUP, 0, ""},
+        {"X", 0, false, 1, kBrokenLine},
+        {"X after SIGINT", SIGINT, false, 130, ""},
+        {"X after SIGHUP", SIGHUP, false, 0, ""},
+        {"Wayland", 0, true, 1, kBrokenLine},
+        {"Wayland after SIGTERM", SIGTERM, true, 0, ""},
     };
-    constexpr const char* kCaseVariable = "MATCHGAME_TEST_SIGNAL";
+    constexpr const char* kCaseVariable = "MATCHGAME_TEST_CASE";
     if (!fixtures::InChildProcess()) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.signal);
-            const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{kCaseVariable, c.signal}});
+            SCOPED_TRACE(c.name);
+            const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({{kCaseVariable, c.name}});
             EXPECT_EQ(child.exitCode, c.exitCode) << child.standardError;
             EXPECT_EQ(
                 child.standardError,
@@ -301,18 +309,25 @@ TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst)
         }
         return;
     }
-    const std::string signal = std::getenv(kCaseVariable);
-    const Case& c =
-        *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return c.signal == signal; });
+    const std::string name = std::getenv(kCaseVariable);
+    const Case& c = *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return c.name == name; });
     fw::EndRunOnSignals();
     StartWith();
     fw::RouteToolkitMessages([] { std::fprintf(stderr, "finalised after: %s\n", runLog.back().c_str()); });
     qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
     QMessageLogger(nullptr, 0, nullptr, "qt.test").warning("a line of its own");
     qWarning("QStandardPaths: said again");
-    if (c.number) std::raise(c.number);
-    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    std::exit(1);  // as the toolkit does
+    if (c.signal) std::raise(c.signal);
+    if (!c.saidOnAThreadOfTheToolkits) {
+        qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+        std::exit(1);  // as the toolkit does
+    }
+    std::thread([] {
+        qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+        std::exit(1);  // as the toolkit does, from its own thread
+    }).detach();
+    ui::WaitUntil([] { return false; });
+    ADD_FAILURE() << "still running";
 }
 
 // The program's entry in this process, with no display named but that X display, if any: without
