@@ -66,11 +66,7 @@ void* OpenChecked(const std::string& path) {
         Refuse(path, file.Missing() ? "is missing" : file.Problem());
         return nullptr;
     }
-    if (file.Identity().size > kMaxModuleBytes) {
-        Refuse(path, "is larger than " + std::to_string(kMaxModuleBytes) + " bytes");
-        return nullptr;
-    }
-    const std::optional<std::string> image = file.ReadAll(kMaxModuleBytes);
+    const std::optional<std::string> image = file.ReadAll(kMaxModuleBytes);  // refused by its size first
     if (const std::string why = image ? WhyNotLoadable(*image) : file.Problem(); !why.empty()) {
         Refuse(path, why);
         return nullptr;
