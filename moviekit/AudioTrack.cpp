@@ -1,5 +1,6 @@
 #include "moviekit/AudioTrack.h"
 
+#include "framework/SoundShape.h"
 #include "framework/Warning.h"
 
 extern "C" {
@@ -13,11 +14,8 @@ extern "C" {
 namespace mbs {
 namespace {
 
-// What a tune can be. The bounds leave room around the project's own tunes (AAC, 44.1 kHz stereo,
-// about a minute) and refuse the values that would make a decode cost seconds and gigabytes.
-constexpr int kMinSampleRate = 8000;
-constexpr int kMaxSampleRate = 192000;
-constexpr int kMaxChannels = 2;
+// How long a tune can be: room around the project's own tunes (about a minute), and no decode that
+// costs seconds and gigabytes.
 constexpr std::int64_t kMaxSeconds = 5 * 60;
 
 bool IsTuneCodec(AVCodecID codec) { return codec == AV_CODEC_ID_AAC || codec == AV_CODEC_ID_PCM_S16LE; }
@@ -37,14 +35,8 @@ int FirstTuneStream(const AVFormatContext& container) {
 // Why the track cannot be a tune, from what its header states; nullopt when it can.
 std::optional<std::string> Unsuitable(const AVStream& stream) {
     const AVCodecParameters& parameters = *stream.codecpar;
-    if (parameters.sample_rate < kMinSampleRate || parameters.sample_rate > kMaxSampleRate) {
-        return "its sample rate of " + std::to_string(parameters.sample_rate) + " Hz is outside " +
-               std::to_string(kMinSampleRate) + "-" + std::to_string(kMaxSampleRate) + " Hz";
-    }
-    const int channels = parameters.ch_layout.nb_channels;
-    if (channels < 1 || channels > kMaxChannels) {
-        return "it has " + std::to_string(channels) + " sound channels, not 1 or 2";
-    }
+    if (auto rate = fw::SampleRateProblem(parameters.sample_rate)) return rate;
+    if (auto channels = fw::ChannelsProblem(parameters.ch_layout.nb_channels)) return channels;
     if (stream.duration <= 0 || stream.time_base.num <= 0 || stream.time_base.den <= 0) {
         return std::string("it states no length");
     }

@@ -1,6 +1,7 @@
 #include "framework/sound/WavHeader.h"
 
 #include "framework/HeaderFields.h"
+#include "framework/SoundShape.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,8 +9,6 @@
 namespace fw::mixer {
 namespace {
 
-constexpr int kMinFrequency = 8000;
-constexpr int kMaxFrequency = 192000;
 constexpr std::uint32_t kPcm = 1;
 constexpr std::uint32_t kExtensible = 0xFFFE;  // the format's code is that of its sub-format
 constexpr std::size_t kExtensibleFormatBytes = 40;
@@ -30,15 +29,10 @@ std::uint32_t FormatCode(std::string_view format, std::uint64_t size) {
 // Why a format chunk describes no sound we play; nullopt when it is one.
 std::optional<std::string> Unsuitable(std::uint32_t tag, const WavPcm& format) {
     if (tag != kPcm) return "its sound is not PCM (format " + std::to_string(tag) + ")";
-    if (format.channels < 1 || format.channels > 2)
-        return "it has " + std::to_string(format.channels) + " sound channels, not 1 or 2";
+    if (auto channels = ChannelsProblem(format.channels)) return channels;
     if (format.bits != 8 && format.bits != 16)
         return "its samples have " + std::to_string(format.bits) + " bits, not 8 or 16";
-    if (format.frequency < kMinFrequency || format.frequency > kMaxFrequency) {
-        return "its sample rate of " + std::to_string(format.frequency) + " Hz is outside " +
-               std::to_string(kMinFrequency) + "-" + std::to_string(kMaxFrequency) + " Hz";
-    }
-    return std::nullopt;
+    return SampleRateProblem(format.frequency);
 }
 
 // The sound of the data chunk, within the file and at most kMaxSoundSeconds long.

@@ -8,13 +8,7 @@
 
 namespace resgen {
 
-double PeakLevel(const Pcm& sound) {
-    double peak = 0.0;
-    for (const float sample : sound.samples) {
-        peak = std::max(peak, static_cast<double>(std::abs(sample)));
-    }
-    return peak;
-}
+double PeakLevel(const Pcm& sound) { return fw::loudness::Peak(sound.samples); }
 
 double RmsLevel(const Pcm& sound) {
     if (sound.samples.empty()) {
