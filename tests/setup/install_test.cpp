@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -161,6 +162,18 @@ TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
         EXPECT_EQ(Joined(Without(after, expected)), "") << "left behind";
         EXPECT_EQ(Joined(Without(expected, after)), "") << "removed";
     }
+}
+
+// One main category, so the menu shows the game once; the validator also reports such hints when
+// it passes the file, so any output at all fails.
+TEST(Install, TheMenuEntryPassesTheDesktopFileValidator) {
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed (scripts/install-deps installs it)";
+    const fs::path entry = kSourceFolder / "packaging/matchgame.desktop";
+    const Outcome run = RunProgram(validator, {QString::fromStdString(entry.string())});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "");
 }
 
 }  // namespace
