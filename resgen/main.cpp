@@ -1,20 +1,18 @@
 // resgen <resources folder>: makes every resource file of the game, the tunes scrambled with the
 // build's music key.
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <future>
 
 #include "app/MusicKey.h"
 #include "resgen/Generator.h"
+#include "resgen/PaintingApplication.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: resgen <resources folder>\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);  // fonts and painting
+    const resgen::PaintingApplication app(argc, argv);  // fonts and painting
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -1,23 +1,41 @@
 // Installing as a packager does (a staging folder, a prefix): the program reachable through the link
 // in bin/, its sound module, the menu entry, the icon in each size of the icon theme, and the
-// install manifest listing every file and link, so that an uninstall by the manifest leaves nothing
-// behind.
+// install manifest listing every file, link and folder the install made. Then installing as a user
+// does, into a prefix shared with other packages, and uninstalling with the README's own command.
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "assets/AppIcon.h"
+#include "setup/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using setup::Outcome;
+using setup::RunProgram;
+
+const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
+const fs::path kSourceFolder = MATCHGAME_SOURCE_DIR;
+
+Outcome Install(const fs::path& prefix, const QString& stage = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!stage.isEmpty()) environment.insert("DESTDIR", stage);
+    return RunProgram(MATCHGAME_CMAKE_COMMAND,
+                      {"--install", QString::fromStdString(kBuildFolder.string()), "--prefix",
+                       QString::fromStdString(prefix.string())},
+                      environment);
+}
 
 std::set<fs::path> ManifestOf(const fs::path& buildFolder) {
     std::set<fs::path> listed;
@@ -27,29 +45,38 @@ std::set<fs::path> ManifestOf(const fs::path& buildFolder) {
     return listed;
 }
 
-// Every file and link below the folder, as the absolute path it has once installed.
-std::set<fs::path> InstalledUnder(const fs::path& stage) {
+// Every file, link and folder below root, as the absolute path it has with root taken for "/".
+std::set<fs::path> TreeUnder(const fs::path& root) {
     std::set<fs::path> found;
-    for (const auto& entry : fs::recursive_directory_iterator(stage))
-        if (!entry.is_directory() || entry.is_symlink()) found.insert("/" / entry.path().lexically_relative(stage));
+    if (!fs::exists(root)) return found;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        found.insert("/" / entry.path().lexically_relative(root));
     return found;
 }
 
-TEST(Install, EveryFileIsInPlaceAndListedSoThatAnUninstallRemovesIt) {
+std::set<fs::path> Without(const std::set<fs::path>& paths, const std::set<fs::path>& left) {
+    std::set<fs::path> rest;
+    std::ranges::set_difference(paths, left, std::inserter(rest, rest.end()));
+    return rest;
+}
+
+std::string Joined(const std::set<fs::path>& paths) {
+    std::string lines;
+    for (const fs::path& path : paths) lines += path.string() + "\n";
+    return lines;
+}
+
+TEST(Install, EveryFileIsInPlaceAndListedWithTheFoldersTheInstallMade) {
     QTemporaryDir stageFolder;
     const fs::path stage = stageFolder.path().toStdString();
-    const fs::path build = MATCHGAME_BUILD_DIR;
-    QProcess install;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DESTDIR", stageFolder.path());
-    install.setProcessEnvironment(environment);
-    install.start(MATCHGAME_CMAKE_COMMAND, {"--install", QString::fromStdString(build.string()), "--prefix", "/usr"});
-    ASSERT_TRUE(install.waitForFinished(120000));
-    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    const Outcome install = Install("/usr", stageFolder.path());
+    ASSERT_EQ(install.exitCode, 0) << install.output;
 
-    const std::set<fs::path> listed = ManifestOf(build);
-    const std::set<fs::path> installed = InstalledUnder(stage);
-    EXPECT_EQ(listed, installed);
+    // In an empty staging folder every folder on the way is one the install made.
+    const std::set<fs::path> installed = TreeUnder(stage);
+    const std::set<fs::path> listed = ManifestOf(kBuildFolder);
+    EXPECT_EQ(Joined(Without(installed, listed)), "") << "installed but not listed";
+    EXPECT_EQ(Joined(Without(listed, installed)), "") << "listed but not installed";
 
     const fs::path link = stage / "usr/bin/matchgame";
     EXPECT_TRUE(fs::is_symlink(link));
@@ -67,9 +94,86 @@ TEST(Install, EveryFileIsInPlaceAndListedSoThatAnUninstallRemovesIt) {
         EXPECT_EQ(image.size(), QSize(size, size));
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "a transparent corner";
     }
+}
 
-    for (const fs::path& file : listed) fs::remove(stage / file.relative_path());
-    EXPECT_TRUE(InstalledUnder(stage).empty()) << "left after the uninstall: " << *InstalledUnder(stage).begin();
+// The README's uninstall command, as a user pastes it but without sudo.
+std::string ReadmeUninstallCommand() {
+    std::ifstream readme(kSourceFolder / "README.md");
+    const std::string sudo = "sudo ";
+    for (std::string line; std::getline(readme, line);)
+        if (line.starts_with(sudo) && line.find("install_manifest.txt") != std::string::npos)
+            return line.substr(sudo.size());
+    return {};
+}
+
+// Makes each entry below root: a name ending in "/" is a folder, any other a file of another package.
+void Make(const fs::path& root, const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        const fs::path path = root / entry;
+        fs::create_directories(entry.ends_with('/') ? path : path.parent_path());
+        if (!entry.ends_with('/')) std::ofstream(path) << "another package's\n";
+    }
+}
+
+struct UninstallCase {
+    const char* name;
+    std::vector<std::string> before;      // below the prefix; none at all: the prefix does not exist
+    std::vector<std::string> leftOfOurs;  // folders of before that an earlier uninstall of ours left
+    int installs = 1;                     // before the one uninstall
+};
+
+const UninstallCase kUninstallCases[] = {
+    {"a prefix that does not exist yet", {}, {}},
+    {"a prefix shared with other packages, one of its icon folders empty",
+     {"bin/other", "lib/other/library.so", "share/applications/other.desktop",
+      "share/icons/hicolor/48x48/apps/other.png", "share/icons/hicolor/64x64/apps/"},
+     {}},
+    {"a prefix holding the empty folders an earlier uninstall left",
+     {"bin/", "lib/matchgame/bin/", "lib/matchgame/modules/", "lib/matchgame/Resources/"},
+     {"lib/matchgame/bin", "lib/matchgame/modules", "lib/matchgame/Resources", "lib/matchgame"}},
+    {"a prefix installed into twice", {"bin/other"}, {}, 2},
+};
+
+TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
+    const std::string uninstall = ReadmeUninstallCommand();
+    ASSERT_FALSE(uninstall.empty()) << "the README gives no `sudo ...install_manifest.txt` command";
+    // The command names the manifest as build-release/install_manifest.txt, from the project's folder.
+    QTemporaryDir projectFolder;
+    const fs::path project = projectFolder.path().toStdString();
+    fs::create_directory_symlink(kBuildFolder, project / "build-release");
+
+    for (const UninstallCase& test : kUninstallCases) {
+        SCOPED_TRACE(test.name);
+        QTemporaryDir scratch;
+        const fs::path root = scratch.path().toStdString();
+        const fs::path prefix = root / "prefix";
+        Make(prefix, test.before);
+        std::set<fs::path> expected = TreeUnder(root);
+        for (const std::string& ours : test.leftOfOurs) expected.erase("/prefix/" + ours);
+
+        for (int install = 0; install < test.installs; ++install) {
+            const Outcome run = Install(prefix);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        const Outcome run = RunProgram("bash", {"-c", QString::fromStdString(uninstall)},
+                                       QProcessEnvironment::systemEnvironment(), project);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::set<fs::path> after = TreeUnder(root);
+        EXPECT_EQ(Joined(Without(after, expected)), "") << "left behind";
+        EXPECT_EQ(Joined(Without(expected, after)), "") << "removed";
+    }
+}
+
+// One main category, so the menu shows the game once; the validator also reports such hints when
+// it passes the file, so any output at all fails.
+TEST(Install, TheMenuEntryPassesTheDesktopFileValidator) {
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed (scripts/install-deps installs it)";
+    const fs::path entry = kSourceFolder / "packaging/matchgame.desktop";
+    const Outcome run = RunProgram(validator, {QString::fromStdString(entry.string())});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "");
 }
 
 }  // namespace
