@@ -123,6 +123,7 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
          "has damaged program headers: loadable segments overlap"},
         {"its segments reaching past the top of memory", SecondLoadableMovedTo(0xFFFFFFFFFFFFF000),
          "has damaged program headers: a loadable segment reaches past the top of memory"},
+        {"no entry table", OtherModule("NULL_TABLE"), "the sound module hands over no entry table"},
         {"another build's entry table, one entry longer", OtherModule("ONE_MORE_ENTRY"), "is of another build"},
         {"another build's entry table, another version", OtherModule("OTHER_VERSION"), "is of another build"},
 #ifndef __SANITIZE_ADDRESS__
