@@ -8,9 +8,10 @@
 namespace assets {
 namespace {
 
-// A help text is shown whole, in one go: a larger one would hold the window for seconds, and holds
-// no help anyone reads.
-constexpr std::uint64_t kMaxHelpTextBytes = 1'000'000;
+// A help text is shown whole, in one go, and the text area's work grows with its lines: one of this
+// size still shows within half a second even when every byte starts a line, twice this takes most
+// of a second and 1 MB several. Sixteen times the longest shipped text.
+constexpr std::uint64_t kMaxHelpTextBytes = 32 * 1024;
 
 // Nothing by that name, not even a link: a link to a missing file is a broken file, which its
 // loader reports with its reason.
