@@ -35,10 +35,11 @@ void warnMissing(const char* fileName) {
 fw::FolderItem ResourcesFolder() { return fw::GetApplicationBundleResources(); }
 
 std::string MissingResourcesFolder() {
-    if (!ResourcesFolder().IsNull()) return {};
+    const std::string why = fw::WhyNoApplicationBundleResources();
+    if (why.empty()) return {};
     const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
     const std::string folder = lookedIn.empty() ? "Resources" : lookedIn.string();
-    const std::string reason = "the resources folder is missing: no picture, sound or help text can be loaded";
+    const std::string reason = "the resources folder " + why + ": no picture, sound or help text can be loaded";
     fw::Warn(folder, reason);
     return fw::WarningLine(folder, reason);
 }
