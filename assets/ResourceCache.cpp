@@ -8,9 +8,10 @@
 namespace assets {
 namespace {
 
-// A help text is shown whole, in one go: a larger one would hold the window for seconds, and holds
-// no help anyone reads.
-constexpr std::uint64_t kMaxHelpTextBytes = 1'000'000;
+// A help text is shown whole, in one go, and the text area's work grows with its lines: one of this
+// size still shows within half a second even when every byte starts a line, twice this takes most
+// of a second and 1 MB several. Sixteen times the longest shipped text.
+constexpr std::uint64_t kMaxHelpTextBytes = 32 * 1024;
 
 // Nothing by that name, not even a link: a link to a missing file is a broken file, which its
 // loader reports with its reason.
@@ -34,10 +35,11 @@ void warnMissing(const char* fileName) {
 fw::FolderItem ResourcesFolder() { return fw::GetApplicationBundleResources(); }
 
 std::string MissingResourcesFolder() {
-    if (!ResourcesFolder().IsNull()) return {};
+    const std::string why = fw::WhyNoApplicationBundleResources();
+    if (why.empty()) return {};
     const std::filesystem::path lookedIn = fw::ApplicationBundleResourcesPath();
     const std::string folder = lookedIn.empty() ? "Resources" : lookedIn.string();
-    const std::string reason = "the resources folder is missing: no picture, sound or help text can be loaded";
+    const std::string reason = "the resources folder " + why + ": no picture, sound or help text can be loaded";
     fw::Warn(folder, reason);
     return fw::WarningLine(folder, reason);
 }

@@ -9,8 +9,8 @@ namespace assets {
 
 // The one resources folder of every accessor and of the music files; none when missing.
 fw::FolderItem ResourcesFolder();
-// Empty when the resources folder is there; else the line that says it is missing, which is also
-// said on stderr, once.
+// Empty when the resources folder is there; else the line that says why not (missing, or something
+// else in its place), which is also said on stderr, once.
 std::string MissingResourcesFolder();
 
 class PictureCache {

@@ -1,5 +1,7 @@
 #include "framework/Files.h"
 
+#include <sys/stat.h>
+
 #include <QStringDecoder>
 #include <cstdlib>
 #include <system_error>
@@ -180,10 +182,14 @@ std::filesystem::path ApplicationBundleResourcesPath() {
     return executable.IsNull() ? fs::path() : executable.Path().parent_path().parent_path() / "Resources";
 }
 
-FolderItem GetApplicationBundleResources() {
+std::string WhyNoApplicationBundleResources() {
     const fs::path path = ApplicationBundleResourcesPath();
-    const FolderItem resources = path.empty() ? FolderItem() : FolderItem(path);
-    return resources.IsFolder() ? resources : FolderItem();
+    const EntryCheck entry = path.empty() ? EntryCheck{true, {}} : CheckEntry(path, S_IFDIR);
+    return entry.missing ? "is missing" : entry.problem;
+}
+
+FolderItem GetApplicationBundleResources() {
+    return WhyNoApplicationBundleResources().empty() ? FolderItem(ApplicationBundleResourcesPath()) : FolderItem();
 }
 
 }  // namespace fw

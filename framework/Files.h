@@ -99,8 +99,11 @@ FolderItem Preferences();
 std::string WhyNoPreferences();
 }  // namespace SpecialFolder
 
-// The folder "Resources" beside the executable's folder; none when it does not exist.
+// The folder "Resources" beside the executable's folder; none when it is not a folder.
 FolderItem GetApplicationBundleResources();
+// Why that answers none, in words for a warning ("is missing", "is a FIFO, not a folder"); empty
+// when the folder is there.
+std::string WhyNoApplicationBundleResources();
 // Where that folder is looked for, whether it exists or not; empty when the executable is unknown.
 std::filesystem::path ApplicationBundleResourcesPath();
 // The running executable, resolved through links when the run started.

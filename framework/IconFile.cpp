@@ -16,6 +16,10 @@ namespace {
 
 // The largest icon of the desktop's theme, 256 x 256, takes a fraction of this.
 constexpr std::uint64_t kMaxIconBytes = 1 << 20;
+// Every window hands the toolkit each icon's pixels: one of 1024 x 1024 still lets the first window
+// show within half a second, a larger one holds it for seconds, and from 2048 x 2048 the X server
+// takes none of them. Icons of four sizes up to this fit in one X request.
+constexpr std::int64_t kMaxIconSide = 1024;
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr std::size_t kChunkFrameBytes = 12;  // length, type, and the check sum after the data
@@ -33,7 +37,8 @@ std::optional<std::string> PngProblem(std::string_view bytes) {
         const std::string_view type = bytes.substr(at + 4, 4);
         if (at == kPngSignature.size()) {
             if (type != "IHDR" || length < 8) return "is not a PNG picture";
-            if (auto tooLarge = PictureSizeProblem(BigEndian32(bytes, at + 8), BigEndian32(bytes, at + 12)))
+            if (auto tooLarge =
+                    PictureSizeProblem(BigEndian32(bytes, at + 8), BigEndian32(bytes, at + 12), kMaxIconSide))
                 return tooLarge;
         }
         if (type == "IEND") return std::nullopt;

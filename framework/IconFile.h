@@ -9,7 +9,8 @@ class QPixmap;
 namespace fw {
 
 // The icon in the file; a null pixmap when there is none, said once with the reason unless the file
-// is simply missing. A file cut short, too large or not PNG at all is refused before it is decoded.
+// is simply missing. A file cut short, too large (in bytes, or over 1024 pixels either way) or not
+// PNG at all is refused before it is decoded.
 QPixmap IconFromFile(const FolderItem& file);
 
 }  // namespace fw

@@ -5,7 +5,9 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -26,13 +28,18 @@ struct EarlyRuntime {
 };
 constexpr EarlyRuntime kEarlyRuntimes[] = {{"libasan.so", "the address sanitizer's runtime"}};
 
+constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
+
 std::string Number(std::uint64_t number) { return std::to_string(number); }
 
-// Where a range of the file ends; past any file's end when that does not fit in 64 bits.
-std::uint64_t EndOf(std::uint64_t offset, std::uint64_t size) {
-    constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
-    return size > kLast - offset ? kLast : offset + size;
+std::string Address(std::uint64_t address) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%" PRIx64, address);
+    return text;
 }
+
+// Where a range of the file ends; past any file's end when that does not fit in 64 bits.
+std::uint64_t EndOf(std::uint64_t offset, std::uint64_t size) { return size > kLast - offset ? kLast : offset + size; }
 
 template <typename T>
 std::optional<T> ReadAt(std::string_view image, std::uint64_t offset) {
@@ -74,6 +81,32 @@ std::string CutShort(const std::string& what, std::uint64_t end, std::uint64_t s
     return "is cut short: " + what + " need " + Number(end) + " bytes, the file has " + Number(size);
 }
 
+// Why the loader cannot lay the loadable segments out as they say, in words; empty when it can. The
+// loader trusts them: overlapping ones end the run inside it, one reaching past the top of memory
+// with SIGSEGV.
+std::string LayoutProblem(const std::vector<Segment>& segments) {
+    const std::string damaged = "has damaged program headers: ";
+    std::uint64_t previousEnd = 0;
+    for (const Segment& segment : segments) {
+        if (segment.p_type != PT_LOAD) continue;
+        if (segment.p_memsz > kLast - segment.p_vaddr)
+            return damaged + "a loadable segment reaches past the top of memory (at " + Address(segment.p_vaddr) +
+                   ", " + Number(segment.p_memsz) + " bytes)";
+        if (segment.p_filesz > segment.p_memsz)
+            return damaged + "a loadable segment holds more of the file than of memory (" + Number(segment.p_filesz) +
+                   " bytes into " + Number(segment.p_memsz) + ")";
+        if (segment.p_align > 1 && segment.p_offset % segment.p_align != segment.p_vaddr % segment.p_align)
+            return damaged + "a loadable segment is out of step with its place in the file (at " +
+                   Address(segment.p_vaddr) + ", from " + Address(segment.p_offset) + ", aligned to " +
+                   Address(segment.p_align) + ")";
+        if (segment.p_vaddr < previousEnd)
+            return damaged + "loadable segments overlap or are out of order (one at " + Address(segment.p_vaddr) +
+                   " starts before the one ahead of it ends, at " + Address(previousEnd) + ")";
+        previousEnd = segment.p_vaddr + segment.p_memsz;
+    }
+    return {};
+}
+
 // Where a loaded address lies in the file, by the loadable segment that holds it.
 std::optional<std::uint64_t> FileOffsetOf(std::uint64_t address, const std::vector<Segment>& segments) {
     for (const Segment& segment : segments) {
@@ -83,12 +116,26 @@ std::optional<std::uint64_t> FileOffsetOf(std::uint64_t address, const std::vect
     return std::nullopt;
 }
 
+const Segment* DynamicSegment(const std::vector<Segment>& segments) {
+    const auto dynamic =
+        std::find_if(segments.begin(), segments.end(), [](const Segment& s) { return s.p_type == PT_DYNAMIC; });
+    return dynamic == segments.end() ? nullptr : &*dynamic;
+}
+
+// The loader reads the dynamic section at its address, this check at its place in the file: where
+// those are not the same bytes, the loader follows whatever it finds there, to SIGSEGV.
+std::string DynamicSectionProblem(const std::vector<Segment>& segments) {
+    const Segment* dynamic = DynamicSegment(segments);
+    if (dynamic == nullptr || FileOffsetOf(dynamic->p_vaddr, segments) == dynamic->p_offset) return {};
+    return "has damaged program headers: its dynamic section at " + Address(dynamic->p_vaddr) +
+           " is not what the file holds at " + Address(dynamic->p_offset);
+}
+
 // The names of the libraries the module needs, from its dynamic section; nullopt when that section
 // is damaged.
 std::optional<std::vector<std::string>> NeededLibraries(std::string_view image, const std::vector<Segment>& segments) {
-    const auto dynamic =
-        std::find_if(segments.begin(), segments.end(), [](const Segment& s) { return s.p_type == PT_DYNAMIC; });
-    if (dynamic == segments.end()) return std::vector<std::string>{};
+    const Segment* dynamic = DynamicSegment(segments);
+    if (dynamic == nullptr) return std::vector<std::string>{};
     const std::uint64_t dynamicEnd = EndOf(dynamic->p_offset, dynamic->p_filesz);
     if (dynamicEnd > image.size()) return std::nullopt;
     std::uint64_t stringsAddress = 0;
@@ -151,6 +198,8 @@ std::string WhyNotLoadable(std::string_view image) {
     for (const Segment& segment : segments)
         if (segment.p_type == PT_LOAD) loadEnd = std::max(loadEnd, EndOf(segment.p_offset, segment.p_filesz));
     if (loadEnd > image.size()) return CutShort("its loadable segments", loadEnd, image.size());
+    for (auto problem : {LayoutProblem, DynamicSectionProblem})
+        if (std::string why = problem(segments); !why.empty()) return why;
     return MissingRuntime(image, segments);
 }
 

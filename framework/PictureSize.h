@@ -10,9 +10,10 @@ namespace fw {
 inline constexpr std::int64_t kMaxPictureSide = 4096;
 
 // Why a picture of that size is not decoded; nullopt when it may be.
-inline std::optional<std::string> PictureSizeProblem(std::int64_t width, std::int64_t height) {
-    if (width <= kMaxPictureSide && height <= kMaxPictureSide) return std::nullopt;
-    const std::string side = std::to_string(kMaxPictureSide);
+inline std::optional<std::string> PictureSizeProblem(std::int64_t width, std::int64_t height,
+                                                     std::int64_t maxSide = kMaxPictureSide) {
+    if (width <= maxSide && height <= maxSide) return std::nullopt;
+    const std::string side = std::to_string(maxSide);
     return "is too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels, over " + side + " x " +
            side;
 }

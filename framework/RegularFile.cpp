@@ -35,20 +35,25 @@ std::string KindOfEntry(unsigned mode) {
     }
 }
 
-RegularFile::RegularFile(const std::filesystem::path& path) {
+EntryCheck CheckEntry(const std::filesystem::path& path, unsigned kind) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         const int error = errno;
-        if (error == ENOENT && IsLink(path)) {
-            problem_ = "is a link to a missing file";
-            return;
-        }
-        missing_ = error == ENOENT || error == ENOTDIR;
-        if (!missing_) problem_ = "cannot be opened: " + ErrorText(error);
-        return;
+        if (error == ENOENT && IsLink(path))
+            return {false, kind == S_IFDIR ? "is a link to a missing folder" : "is a link to a missing file"};
+        if (error == ENOENT || error == ENOTDIR) return {true, {}};
+        return {false, "cannot be opened: " + ErrorText(error)};
     }
-    if (!S_ISREG(status.st_mode)) {
-        problem_ = "is " + KindOfEntry(status.st_mode) + ", not a regular file";
+    if ((status.st_mode & S_IFMT) != kind)
+        return {false, "is " + KindOfEntry(status.st_mode) + ", not " + KindOfEntry(kind)};
+    return {};
+}
+
+RegularFile::RegularFile(const std::filesystem::path& path) {
+    const EntryCheck entry = CheckEntry(path, S_IFREG);
+    if (entry.missing || !entry.problem.empty()) {
+        missing_ = entry.missing;
+        problem_ = entry.problem;
         return;
     }
     // Without blocking, in case something else has taken the file's place since the check.

@@ -47,4 +47,13 @@ private:
 // What a file-system entry is, in words: "a folder", "a FIFO", "a device", ...
 std::string KindOfEntry(unsigned mode);
 
+// What stands at a path, followed through links, against the kind wanted (S_IFREG, S_IFDIR):
+// nothing at all, or why it will not do in words for a warning ("is a FIFO, not a folder", "is a
+// link to a missing file"); neither when it is of that kind.
+struct EntryCheck {
+    bool missing = false;
+    std::string problem;
+};
+EntryCheck CheckEntry(const std::filesystem::path& path, unsigned kind);
+
 }  // namespace fw

@@ -87,8 +87,9 @@ const Api* Open(Loader& loader, const std::string& path) {
         return nullptr;
     }
     const Api* api = entry(&loader.host);
-    if (const std::string mismatch = StampMismatch(api->stamp, StampOf<Api>()); !mismatch.empty()) {
-        Refuse(path, mismatch);
+    const std::string why = api ? StampMismatch(api->stamp, StampOf<Api>()) : "hands over no entry table";
+    if (!why.empty()) {
+        Refuse(path, why);
         return nullptr;
     }
     return api;

@@ -26,13 +26,15 @@ std::uint32_t FormatCode(std::string_view format, std::uint64_t size) {
     return extended ? LittleEndian(format, kSubFormatAt, 2) : tag;
 }
 
-// Why a format chunk describes no sound we play; nullopt when it is one.
-std::optional<std::string> Unsuitable(std::uint32_t tag, const WavPcm& format) {
+// Why a format chunk describes no sound we play; nullopt when it is one. Judged on its fields as
+// stated, each as wide as the file has it, before any is narrowed to what a sound holds.
+std::optional<std::string> Unsuitable(std::string_view format, std::uint64_t size) {
+    const std::uint32_t tag = FormatCode(format, size);
     if (tag != kPcm) return "its sound is not PCM (format " + std::to_string(tag) + ")";
-    if (auto channels = ChannelsProblem(format.channels)) return channels;
-    if (format.bits != 8 && format.bits != 16)
-        return "its samples have " + std::to_string(format.bits) + " bits, not 8 or 16";
-    return SampleRateProblem(format.frequency);
+    if (auto channels = ChannelsProblem(LittleEndian(format, 2, 2))) return channels;
+    if (const std::uint32_t bits = LittleEndian(format, 14, 2); bits != 8 && bits != 16)
+        return "its samples have " + std::to_string(bits) + " bits, not 8 or 16";
+    return SampleRateProblem(LittleEndian(format, 4, 4));
 }
 
 // The sound of the data chunk, within the file and at most kMaxSoundSeconds long.
@@ -75,14 +77,14 @@ std::optional<WavPcm> ReadWav(std::string_view bytes, std::string& problem) {
                 problem = "its format is cut short";
                 return std::nullopt;
             }
+            if (auto unsuitable = Unsuitable(body, size)) {
+                problem = std::move(*unsuitable);
+                return std::nullopt;
+            }
             format = WavPcm{static_cast<int>(LittleEndian(body, 14, 2)),
                             static_cast<int>(LittleEndian(body, 2, 2)),
                             static_cast<int>(LittleEndian(body, 4, 4)),
                             {}};
-            if (auto unsuitable = Unsuitable(FormatCode(body, size), *format)) {
-                problem = std::move(*unsuitable);
-                return std::nullopt;
-            }
         } else if (id == "data") {
             if (!format) break;
             return WithData(*format, body, size, problem);

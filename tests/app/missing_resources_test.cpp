@@ -1,8 +1,12 @@
 // A whole run with an empty resources folder: the game plays on without pictures, sounds or tunes,
 // and says once for each file that it is missing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -72,23 +76,47 @@ TEST_F(MissingResourcesTest, AWholeGameRunsAndEachMissingFileIsReportedOnce) {
 }
 
 // Without the folder itself the game would show only blank windows, and started from the desktop's
-// menu nobody would read why: the one line is also shown in a box, and the run ends before the
-// title screen.
-TEST_F(MissingResourcesTest, WithoutTheFolderTheLineIsShownAndTheRunEndsBeforeTheTitleScreen) {
+// menu nobody would read why: the one line, which says what stands in the folder's place, is also
+// shown in a box, and the run ends before the title screen.
+struct InPlaceOfTheFolder {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;  // null: nothing
+    const char* reason;
+};
+
+class NoResourcesFolderTest : public MissingResourcesTest, public testing::WithParamInterface<InPlaceOfTheFolder> {};
+
+TEST_P(NoResourcesFolderTest, TheLineSaysWhatIsThereIsShownAndTheRunEndsBeforeTheTitleScreen) {
     if (!fixtures::InFreshProcess()) return;
     QTemporaryDir install;
-    fw::seams::SetInstallFolder(std::filesystem::path(install.path().toStdString()));
+    const std::filesystem::path folder = std::filesystem::path(install.path().toStdString()) / "Resources";
+    if (GetParam().make) GetParam().make(folder);
+    fw::seams::SetInstallFolder(folder.parent_path());
     testing::internal::CaptureStderr();
     fw::RuntimeStart(_Startup);
     const std::string warnings = testing::internal::GetCapturedStderr();
-    const std::string line =
-        "matchgame: " + install.path().toStdString() +
-        "/Resources: the resources folder is missing: no picture, sound or help text can be loaded";
+    const std::string line = "matchgame: " + folder.string() + ": the resources folder " + GetParam().reason +
+                             ": no picture, sound or help text can be loaded";
     EXPECT_EQ(warnings, line + "\n");
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{line});
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_EQ(fw::RequestedExitCode(), 1);
     EXPECT_EQ(wSplash::Find(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NoResourcesFolderTest,
+    testing::Values(InPlaceOfTheFolder{"Nothing", nullptr, "is missing"},
+                    InPlaceOfTheFolder{"AFile", [](const std::filesystem::path& path) { std::ofstream(path) << "x"; },
+                                       "is a regular file, not a folder"},
+                    InPlaceOfTheFolder{
+                        "AFifo", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+                        "is a FIFO, not a folder"},
+                    InPlaceOfTheFolder{"ALinkToNothing",
+                                       [](const std::filesystem::path& path) {
+                                           std::filesystem::create_directory_symlink(path.parent_path() / "gone", path);
+                                       },
+                                       "is a link to a missing folder"}),
+    [](const testing::TestParamInfo<InPlaceOfTheFolder>& info) { return std::string(info.param.name); });
 
 }  // namespace

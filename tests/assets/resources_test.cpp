@@ -128,7 +128,7 @@ TEST(ResourceAccessors, WithoutAResourcesFolderEveryAccessorGivesItsEmptyResult)
 TEST(ResourceAccessors, ABrokenSoundOrHelpTextSaysWhyOnce) {
     if (!fixtures::InFreshProcess()) return;
     fixtures::OwnResources install;
-    const std::string fitting(1'000'000, 'x');
+    const std::string fitting(32 * 1024, 'x');
     install.Write("ReadMeFirst0.txt", std::string("help\0me", 7));
     install.Write("ReadMeFirstMac1.txt", fitting + "x");
     install.Write("ReadMeFirstMac2.txt", "");
@@ -144,7 +144,7 @@ TEST(ResourceAccessors, ABrokenSoundOrHelpTextSaysWhyOnce) {
     };
     const Row rows[] = {
         {[] { return ReadMeFirst0().empty(); }, "ReadMeFirst0.txt", "is broken: it holds NUL bytes"},
-        {[] { return ReadMeFirstMac1().empty(); }, "ReadMeFirstMac1.txt", "is larger than 1000000 bytes"},
+        {[] { return ReadMeFirstMac1().empty(); }, "ReadMeFirstMac1.txt", "is larger than 32768 bytes"},
         {[] { return ReadMeFirstMac2().empty(); }, "ReadMeFirstMac2.txt", "is empty"},
         {[] { return ReadMeFirstMac3().empty(); }, "ReadMeFirstMac3.txt", "is broken: it is not UTF-8 text"},
         {[] { return ReadMeFirstMac4().empty(); }, "ReadMeFirstMac4.txt", "is a folder, not a regular file"},

@@ -78,14 +78,21 @@ private:
     std::thread watchdog_;
 };
 
-std::string ImageBytes(const char* format, int width = 40) {
-    QImage image(width, 30, QImage::Format_RGB888);
+std::string ImageBytes(const char* format, int width = 40, int height = 30) {
+    QImage image(width, height, QImage::Format_RGB888);
     image.fill(QColor(0x30, 0x90, 0x20));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes.toStdString();
+}
+
+// Four bytes, most significant first, as PNG stores its numbers.
+std::string BigEndian32Bytes(std::uint32_t value) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift));
+    return bytes;
 }
 
 constexpr std::uint64_t kShownTextLimit = 1'000'000;
@@ -247,15 +254,22 @@ TEST_F(DamagedFilesTest, AShownTextIsUtf8WithoutNulBytesOrNothing) {
 }
 
 // An icon is read through the same check as any file and refused before it is decoded when it
-// cannot be a PNG picture of a sensible size; the others of the set still make the icon.
+// cannot be a PNG picture of a sensible size; the others of the set still make the icon. Sensible is
+// at most 1024 pixels either way: each window hands the toolkit every icon's pixels, which from
+// 2048 x 2048 on is more than the X server takes in one request.
 TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
     const std::string png = ImageBytes("PNG");
-    std::string huge = png;
-    huge.replace(16, 8, std::string("\0\0\x13\x88\0\0\x13\x88", 8));  // the header's width and height: 5000
+    // The header's width and height, the picture's own data as it was.
+    auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+        std::string bytes = png;
+        bytes.replace(16, 8, BigEndian32Bytes(width) + BigEndian32Bytes(height));
+        return bytes;
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        std::string reason;
+        std::string reason;  // empty: the icon is taken
+        QSize size = {};
     };
     const Case cases[] = {
         {"empty", [](const fs::path& path) { Write(path, ""); }, "is empty"},
@@ -263,8 +277,15 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
          "is broken: it is cut short"},
         {"random bytes", [](const fs::path& path) { Write(path, std::string(4000, '\x5a')); }, "is not a PNG picture"},
         {"a BMP picture", [](const fs::path& path) { Write(path, ImageBytes("BMP")); }, "is not a PNG picture"},
-        {"5000 x 5000", [&](const fs::path& path) { Write(path, huge); },
-         "is too large: 5000 x 5000 pixels, over 4096 x 4096"},
+        {"5000 x 5000", [&](const fs::path& path) { Write(path, claiming(5000, 5000)); },
+         "is too large: 5000 x 5000 pixels, over 1024 x 1024"},
+        {"2048 x 2048", [&](const fs::path& path) { Write(path, claiming(2048, 2048)); },
+         "is too large: 2048 x 2048 pixels, over 1024 x 1024"},
+        {"1025 x 16", [&](const fs::path& path) { Write(path, claiming(1025, 16)); },
+         "is too large: 1025 x 16 pixels, over 1024 x 1024"},
+        {"16 x 1025", [&](const fs::path& path) { Write(path, claiming(16, 1025)); },
+         "is too large: 16 x 1025 pixels, over 1024 x 1024"},
+        {"1024 x 1024", [](const fs::path& path) { Write(path, ImageBytes("PNG", 1024, 1024)); }, "", {1024, 1024}},
         {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "is a folder, not a regular file"},
         {"a link to nothing", [&](const fs::path& path) { fs::create_symlink(Root() / "nowhere", path); },
          "is a link to a missing file"},
@@ -278,8 +299,11 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
         testing::internal::CaptureStderr();
         for (int time = 0; time < 2; ++time)
             fw::SetApplicationIdentity("matchgame", "matchgame", {fw::FolderItem(path), fw::FolderItem(good)});
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "matchgame: " + path.string() + ": " + c.reason + "\n");
-        EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), QList<QSize>{QSize(40, 30)});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.reason.empty() ? "" : "matchgame: " + path.string() + ": " + c.reason + "\n");
+        QList<QSize> sizes{QSize(40, 30)};
+        if (c.size.isValid()) sizes.prepend(c.size);
+        EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), sizes);
     }
 }
 

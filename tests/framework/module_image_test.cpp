@@ -5,6 +5,7 @@
 #include <elf.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,20 +39,40 @@ void Edit(std::string& image, std::size_t offset, const std::function<void(T&)>&
 
 void EditHeader(std::string& image, const std::function<void(Header&)>& edit) { Edit<Header>(image, 0, edit); }
 
-// Where the first program header of that type is.
-std::size_t SegmentAt(std::string& image, unsigned type) {
+// Where the program header of that type is, the first of them or a later one.
+std::size_t SegmentAt(std::string& image, unsigned type, int nth = 0) {
     std::size_t found = 0;
     EditHeader(image, [&](Header& header) {
-        for (std::size_t index = header.e_phnum; index-- > 0;) {
+        for (std::size_t index = 0; index < header.e_phnum && found == 0; ++index) {
             const std::size_t at = header.e_phoff + index * sizeof(Segment);
-            Edit<Segment>(image, at, [&](Segment& segment) { found = segment.p_type == type ? at : found; });
+            Edit<Segment>(image, at, [&](Segment& segment) {
+                if (segment.p_type == type && nth-- == 0) found = at;
+            });
         }
     });
+    EXPECT_NE(found, 0u) << "no such program header";
     return found;
 }
 
 void EditSegment(std::string& image, unsigned type, const std::function<void(Segment&)>& edit) {
     Edit<Segment>(image, SegmentAt(image, type), edit);
+}
+
+void EditLoadable(std::string& image, int nth, const std::function<void(Segment&)>& edit) {
+    Edit<Segment>(image, SegmentAt(image, PT_LOAD, nth), edit);
+}
+
+Segment Loadable(std::string& image, int nth) {
+    Segment copy{};
+    EditLoadable(image, nth, [&](Segment& segment) { copy = segment; });
+    return copy;
+}
+
+// The first two loadable segments trade places in the table.
+void SwapFirstLoadables(std::string& image) {
+    const std::size_t first = SegmentAt(image, PT_LOAD, 0);
+    const std::size_t second = SegmentAt(image, PT_LOAD, 1);
+    std::swap_ranges(image.begin() + first, image.begin() + first + sizeof(Segment), image.begin() + second);
 }
 
 // Changes each entry of the dynamic section with that tag.
@@ -115,6 +136,40 @@ TEST(ModuleImageTest, OnlyAWholeSharedLibraryOfThisMachineLoads) {
         {"a loadable segment reaching past 64 bits",
          [](std::string& image) { EditSegment(image, PT_LOAD, [](Segment& s) { s.p_offset = kLast - 100; }); },
          "is cut short: its loadable segments need 18446744073709551615 bytes"},
+        {"the second loadable segment placed at 0, over the first",
+         [](std::string& image) { EditLoadable(image, 1, [](Segment& s) { s.p_vaddr = 0; }); },
+         "has damaged program headers: loadable segments overlap or are out of order (one at 0x0 starts before"},
+        {"the first two loadable segments listed the other way round", SwapFirstLoadables,
+         "has damaged program headers: loadable segments overlap or are out of order (one at 0x0 starts before"},
+        {"the first loadable segment a byte into the second",
+         [](std::string& image) {
+             const Segment second = Loadable(image, 1);
+             EditLoadable(image, 0, [&](Segment& s) { s.p_memsz = second.p_vaddr - s.p_vaddr + 1; });
+         },
+         "has damaged program headers: loadable segments overlap or are out of order"},
+        {"the first loadable segment ending where the second starts",
+         [](std::string& image) {
+             const Segment second = Loadable(image, 1);
+             EditLoadable(image, 0, [&](Segment& s) { s.p_memsz = second.p_vaddr - s.p_vaddr; });
+         },
+         ""},
+        {"a loadable segment reaching past the top of memory",
+         [](std::string& image) { EditLoadable(image, 1, [](Segment& s) { s.p_vaddr = kLast - 0xfff; }); },
+         "has damaged program headers: a loadable segment reaches past the top of memory (at 0xfffffffffffff000"},
+        {"a loadable segment taking more of the file than it has memory",
+         [](std::string& image) { EditLoadable(image, 0, [](Segment& s) { s.p_filesz = s.p_memsz + 1; }); },
+         "has damaged program headers: a loadable segment holds more of the file than of memory"},
+        {"a loadable segment out of step with its file offset",
+         [](std::string& image) { EditLoadable(image, 1, [](Segment& s) { s.p_offset += 0x10; }); },
+         "has damaged program headers: a loadable segment is out of step with its place in the file"},
+        {"a loadable segment's address and offset a whole alignment apart",
+         [](std::string& image) { EditLoadable(image, 1, [](Segment& s) { s.p_offset -= s.p_align; }); }, ""},
+        {"its dynamic section's address moved off its place in the file",
+         [](std::string& image) { EditSegment(image, PT_DYNAMIC, [](Segment& s) { s.p_vaddr = 0x100; }); },
+         "has damaged program headers: its dynamic section at 0x100 is not what the file holds at"},
+        {"its dynamic section at an address nothing loads",
+         [](std::string& image) { EditSegment(image, PT_DYNAMIC, [](Segment& s) { s.p_vaddr = 0x7fff00000000; }); },
+         "has damaged program headers: its dynamic section at 0x7fff00000000 is not what the file holds at"},
         {"its string table nowhere it loads",
          [](std::string& image) { EditDynamic(image, DT_STRTAB, [](DynamicEntry& e) { e.d_un.d_ptr = kLast - 100; }); },
          "has a damaged dynamic section"},

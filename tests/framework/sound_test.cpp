@@ -134,6 +134,8 @@ TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
          "its sample rate of 1 Hz is outside 8000-192000 Hz"},
         {"over 192 kHz", fixtures::WavBytes({.sampleRate = 192001}),
          "its sample rate of 192001 Hz is outside 8000-192000 Hz"},
+        {"4 GHz, over the largest signed 32-bit number", fixtures::WavBytes({.sampleRate = 4'000'000'000u}),
+         "its sample rate of 4000000000 Hz is outside 8000-192000 Hz"},
         {"three channels", fixtures::WavBytes({.channels = 3}), "it has 3 sound channels, not 1 or 2"},
         {"24 bits", fixtures::WavBytes({.bits = 24, .dataBytes = 900}), "its samples have 24 bits, not 8 or 16"},
         {"floating point", fixtures::WavBytes({.formatTag = 3, .bits = 32}), "its sound is not PCM (format 3)"},

@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,6 +62,25 @@ std::string BuiltModule() {
 
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// This build's module with its second loadable segment moved to that address, the rest as it was.
+std::function<void(const fs::path&)> SecondLoadableMovedTo(std::uint64_t address) {
+    return [address](const fs::path& path) {
+        std::string image = BuiltModule();
+        ElfW(Ehdr) header;
+        std::memcpy(&header, image.data(), sizeof header);
+        int loadables = 0;
+        for (std::size_t index = 0; index < header.e_phnum; ++index) {
+            ElfW(Phdr) segment;
+            const std::size_t at = header.e_phoff + index * sizeof segment;
+            std::memcpy(&segment, image.data() + at, sizeof segment);
+            if (segment.p_type != PT_LOAD || ++loadables != 2) continue;
+            segment.p_vaddr = segment.p_paddr = address;
+            std::memcpy(image.data() + at, &segment, sizeof segment);
+        }
+        Write(path, image);
+    };
+}
+
 // A module of this file's variants (other_module.cpp).
 std::function<void(const fs::path&)> OtherModule(const std::string& variant) {
     return [variant](const fs::path& path) {
@@ -98,6 +119,11 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
              fs::resize_file(path, 1ull << 30);
          },
          "is larger than"},
+        {"its segments overlapping in memory", SecondLoadableMovedTo(0),
+         "has damaged program headers: loadable segments overlap"},
+        {"its segments reaching past the top of memory", SecondLoadableMovedTo(0xFFFFFFFFFFFFF000),
+         "has damaged program headers: a loadable segment reaches past the top of memory"},
+        {"no entry table", OtherModule("NULL_TABLE"), "the sound module hands over no entry table"},
         {"another build's entry table, one entry longer", OtherModule("ONE_MORE_ENTRY"), "is of another build"},
         {"another build's entry table, another version", OtherModule("OTHER_VERSION"), "is of another build"},
 #ifndef __SANITIZE_ADDRESS__

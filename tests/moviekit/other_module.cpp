@@ -3,7 +3,7 @@
 // another build, which the program must refuse before it calls any entry. START_HANGS: audio that
 // never starts, as with a sound server that never answers. KIT_OTHER_VERSION: the movie kit's table
 // of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a module whose runtime
-// must be in the program from its start.
+// must be in the program from its start. NULL_TABLE: an entry that hands over no table at all.
 #include "framework/SoundModule.h"
 #include "moviekit/KitModule.h"
 
@@ -49,7 +49,11 @@ const Table kTable = MakeTable();
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const module::Api* matchgame_sound_module(const module::Host*) {
+#ifdef NULL_TABLE
+    return nullptr;
+#else
     return &kTable.api;
+#endif
 }
 
 #ifdef KIT_OTHER_VERSION
