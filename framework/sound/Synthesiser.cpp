@@ -17,7 +17,8 @@ namespace {
 // American English, since the words are ("ladybug", Z as "zee"), in a woman's voice; slower and
 // higher than the adult default (175 words a minute, pitch 50 of 100), with a livelier tune, so a
 // four-year-old follows it.
-constexpr char kVoice[] = "en-us+f3";
+constexpr char kLanguage[] = "en-us";
+constexpr char kVariant[] = "f3";
 constexpr int kWordsPerMinute = 118;
 constexpr int kPitch = 75;
 constexpr int kPitchRange = 70;
@@ -65,6 +66,32 @@ int CollectSamples(short* samples, int count, espeak_EVENT* events) {
     return 0;
 }
 
+// A variant whose file is missing is taken without complaint, and the plain voice, a man's, speaks
+// instead; only the voice in use tells, by naming its variant.
+bool VariantInUse() {
+    const espeak_VOICE* inUse = espeak_GetCurrentVoice();
+    return inUse != nullptr && inUse->identifier != nullptr &&
+           std::string_view(inUse->identifier).ends_with(std::string("+") + kVariant);
+}
+
+std::string VariantFile() {
+    const char* dataFolder = nullptr;
+    espeak_Info(&dataFolder);
+    return std::string(dataFolder != nullptr ? dataFolder : "") + "/voices/!v/" + kVariant;
+}
+
+std::string VoiceName() { return std::string(kLanguage) + "+" + kVariant; }
+
+void ChooseVoice() {
+    if (espeak_SetVoiceByName(VoiceName().c_str()) != EE_OK) {
+        Warn("speech voice", "the American English voice is missing; speaking with the default voice");
+    } else if (!VariantInUse()) {
+        Warn(VariantFile(),
+             "the speech voice's variant is missing or unreadable; words are said in the plain "
+             "American English voice, a man's");
+    }
+}
+
 // The synthesiser's sample rate, or 0 when it could not start. Started step by step rather than
 // with espeak_Initialize, which prints its own error lines when its voice data is missing.
 int StartSynthesiser() {
@@ -80,9 +107,7 @@ int StartSynthesiser() {
     }
     espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     espeak_SetSynthCallback(CollectSamples);
-    if (espeak_SetVoiceByName(kVoice) != EE_OK) {
-        Warn("speech voice", "the American English voice is missing; speaking with the default voice");
-    }
+    ChooseVoice();
     espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
     espeak_SetParameter(espeakPITCH, kPitch, 0);
     espeak_SetParameter(espeakRANGE, kPitchRange, 0);
