@@ -6,8 +6,10 @@
 #include "framework/Warning.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
@@ -46,16 +48,32 @@ std::string AsMeant(const std::string& text) {
     return text;
 }
 
+// Under this a sample is silence: -60 dBFS.
+bool Sounding(std::int16_t sample) { return std::abs(sample) > 32; }
+
 // The synthesiser ends every text with a pause as long as a short word, which the next word would
 // wait through; a moment of it stays, for the last sound to die away.
 void TrimTrailingPause(speech::Pcm& spoken) {
-    constexpr int kQuiet = 32;  // -60 dBFS
     constexpr int kKeptMs = 10;
-    const auto lastSound = std::find_if(spoken.samples.rbegin(), spoken.samples.rend(),
-                                        [](std::int16_t sample) { return std::abs(sample) > kQuiet; });
+    const auto lastSound = std::find_if(spoken.samples.rbegin(), spoken.samples.rend(), Sounding);
     const auto sounding = static_cast<std::size_t>(spoken.samples.rend() - lastSound);
     spoken.samples.resize(
         std::min(spoken.samples.size(), sounding + static_cast<std::size_t>(spoken.sampleRate * kKeptMs / 1000)));
+}
+
+// The synthesiser starts a voiced sound at full level, which a speaker gives as a click. The fade
+// stays low through the first millisecond, where a burst's leading edge would click, and is at full
+// level 4.5 ms in, so most of a plosive's burst stays. It starts where the sound does: what comes
+// before is under -60 dBFS and is cut, so the word's loudness is that of the word alone.
+void FadeIn(speech::Pcm& spoken) {
+    constexpr double kFadeMs = 4.5;
+    spoken.samples.erase(spoken.samples.begin(), std::find_if(spoken.samples.begin(), spoken.samples.end(), Sounding));
+    const auto length = std::min<std::size_t>(std::lround(spoken.sampleRate * kFadeMs / 1000), spoken.samples.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const double raisedCosine =
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length));
+        spoken.samples[i] = static_cast<std::int16_t>(std::lround(spoken.samples[i] * std::pow(raisedCosine, 3)));
+    }
 }
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
@@ -91,6 +109,10 @@ void ChooseVoice() {
              "American English voice, a man's");
     }
 }
+
+// The voice keeps an echo of what it said last, which the next word would open with, faintly.
+// Choosing the voice again clears it and keeps the rate and pitch.
+void ForgetTheWordBefore() { espeak_SetVoiceByName(VoiceName().c_str()); }
 
 // The synthesiser's sample rate, or 0 when it could not start. Started step by step rather than
 // with espeak_Initialize, which prints its own error lines when its voice data is missing.
@@ -139,12 +161,14 @@ speech::Pcm Synthesise(const std::string& text) {
     }
     pcm.sampleRate = sampleRate;
     const std::string meant = AsMeant(text);
+    ForgetTheWordBefore();
     const espeak_ERROR result =
         espeak_Synth(meant.c_str(), meant.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &pcm);
     if (result != EE_OK) {
         Warn("speech: \"" + text + "\"", "could not be spoken");
         pcm.samples.clear();
     }
+    FadeIn(pcm);
     TrimTrailingPause(pcm);
     return pcm;
 }
