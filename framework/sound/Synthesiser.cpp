@@ -18,11 +18,12 @@ namespace {
 
 // American English, since the words are ("ladybug", Z as "zee"), in a woman's voice; slower and
 // higher than the adult default (175 words a minute, pitch 50 of 100), with a livelier tune, so a
-// four-year-old follows it.
+// four-year-old follows it. Of the stock voices in a woman's register, a speech recogniser told the
+// game's words apart best in this one, at these settings.
 constexpr char kLanguage[] = "en-us";
-constexpr char kVariant[] = "f3";
-constexpr int kWordsPerMinute = 118;
-constexpr int kPitch = 75;
+constexpr char kVariant[] = "f2";
+constexpr int kWordsPerMinute = 126;
+constexpr int kPitch = 70;
 constexpr int kPitchRange = 70;
 
 // Texts the synthesiser reads otherwise than meant, and what it must read instead: on its own
