@@ -19,6 +19,11 @@ struct SourceFormat {
 std::vector<std::int16_t> ToMixerFormat(const SourceFormat& source, const void* data, std::size_t bytes,
                                         std::string& error);
 
+// SDL picks its sample converters at its first conversion, unguarded, so two threads converting
+// for the first time at once may find none and fail. This picks them: call it before any other
+// thread can convert.
+void ChooseConverters();
+
 // A chunk that plays the samples without owning them.
 Mix_Chunk ChunkOf(std::vector<std::int16_t>& samples);
 

@@ -4,6 +4,7 @@
 #include "framework/Window.h"
 #include "framework_fixture.h"
 #include "support/child_process.h"
+#include "support/lines.h"
 #include "support/pitch.h"
 #include "support/playback.h"
 
@@ -13,7 +14,11 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -150,22 +155,66 @@ TEST_F(SpeechTest, NothingToSayLeavesSpeechIdle) {
     EXPECT_FALSE(fw::IsSpeaking());
 }
 
-// The synthesiser starts once per process, so this case runs in a child without voice data.
-TEST(SpeechWithoutVoiceDataTest, StaysSilentAfterOneWarning) {
+// Where a child's synthesiser finds its voice data: a folder made in scratch, or none for where it
+// always looks.
+struct VoiceData {
+    const char* name;
+    std::optional<std::filesystem::path> (*folder)(const std::filesystem::path& scratch);
+    bool speaks;
+    const char* warning;  // what the one line says; none: no line
+};
+
+std::optional<std::filesystem::path> AsInstalled(const std::filesystem::path&) { return std::nullopt; }
+
+std::optional<std::filesystem::path> Empty(const std::filesystem::path& scratch) { return scratch; }
+
+// The installed voice data but for the voice variants.
+std::optional<std::filesystem::path> WithoutVariants(const std::filesystem::path& scratch) {
+    espeak_ng_InitializePath(nullptr);
+    const char* installed = nullptr;
+    espeak_Info(&installed);
+    for (const std::filesystem::path& folder : {std::filesystem::path(), std::filesystem::path("voices")}) {
+        std::filesystem::create_directories(scratch / folder);
+        for (const auto& entry : std::filesystem::directory_iterator(installed / folder)) {
+            const std::filesystem::path name = folder / entry.path().filename();
+            if (name != "voices" && name != "voices/!v") std::filesystem::create_symlink(entry.path(), scratch / name);
+        }
+    }
+    std::filesystem::create_directory(scratch / "voices/!v");
+    return scratch;
+}
+
+class SpeechVoiceDataTest : public testing::TestWithParam<VoiceData> {};
+
+// The synthesiser starts once per process, so each case runs in a child with voice data of its own.
+TEST_P(SpeechVoiceDataTest, SpeaksAsTheDataAllowsAndSaysOnceWhatIsMissing) {
     if (!fixtures::InChildProcess()) {
-        const QTemporaryDir emptyVoiceFolder;
-        const fixtures::ChildResult child =
-            fixtures::RerunCurrentTestInChild({{"ESPEAK_DATA_PATH", emptyVoiceFolder.path().toStdString()}});
+        const QTemporaryDir scratch;
+        const std::optional<std::filesystem::path> folder = GetParam().folder(scratch.path().toStdString());
+        std::vector<std::pair<std::string, std::string>> environment;
+        if (folder) environment.emplace_back("ESPEAK_DATA_PATH", folder->string());
+        const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild(environment);
         EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
-        EXPECT_EQ(std::count(child.standardError.begin(), child.standardError.end(), '\n'), 1) << child.standardError;
-        EXPECT_NE(child.standardError.find("speech"), std::string::npos) << child.standardError;
+        const std::vector<std::string> lines = fixtures::Lines(child.standardError);
+        ASSERT_EQ(lines.size(), GetParam().warning ? 1u : 0u) << child.standardError;
+        if (GetParam().warning) {
+            EXPECT_EQ(lines[0].rfind("matchgame: ", 0), 0u) << lines[0];
+            EXPECT_NE(lines[0].find(GetParam().warning), std::string::npos) << lines[0];
+        }
         return;
     }
     ASSERT_TRUE(fw::audio::Open());
     fw::Speak("hello");
     fw::Speak("again");
-    EXPECT_FALSE(fw::IsSpeaking());
-    EXPECT_TRUE(fw::speech::Synthesise("hello").samples.empty());
+    EXPECT_EQ(fw::IsSpeaking(), GetParam().speaks);
+    EXPECT_EQ(fw::speech::Synthesise("hello").samples.empty(), !GetParam().speaks);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !fw::IsSpeaking(); }, 20000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Speech, SpeechVoiceDataTest,
+                         testing::Values(VoiceData{"AsInstalled", AsInstalled, true, nullptr},
+                                         VoiceData{"WithoutVariants", WithoutVariants, true, "/voices/!v/"},
+                                         VoiceData{"Empty", Empty, false, "speech synthesiser: could not start"}),
+                         [](const testing::TestParamInfo<VoiceData>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -100,6 +100,20 @@ protected:
         return mix.Measure(from, mix.Position());
     }
 
+    // What one sound alone plays from its first sample on, interleaved.
+    static std::vector<float> FromItsFirstSample(const fixtures::MixCapture& mix, const std::function<void()>& start,
+                                                 const std::function<bool()>& playing) {
+        EXPECT_TRUE(mix.Pass(100));
+        const std::uint64_t from = mix.Position();
+        start();
+        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
+        EXPECT_TRUE(mix.Pass(200));
+        std::vector<float> heard = mix.Samples(from, mix.Position());
+        heard.erase(heard.begin(),
+                    std::find_if(heard.begin(), heard.end(), [](float sample) { return sample != 0.0f; }));
+        return heard;
+    }
+
     // Both cards turned one after the other, each word heard to its end, then the compare.
     static void TurnAndListen(wMain& board, int first, int second) {
         for (int slot : {first, second}) {
@@ -149,20 +163,9 @@ TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
-    // What the sound plays from its first sample on.
-    const auto listen = [&](const std::function<void()>& start, const std::function<bool()>& playing) {
-        EXPECT_TRUE(mix.Pass(100));
-        const std::uint64_t from = mix.Position();
-        start();
-        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
-        EXPECT_TRUE(mix.Pass(200));
-        std::vector<float> heard = mix.Samples(from, mix.Position());
-        heard.erase(heard.begin(),
-                    std::find_if(heard.begin(), heard.end(), [](float sample) { return sample != 0.0f; }));
-        return heard;
-    };
     const fw::Sound chimeSound = sndRegSuccess();
-    const std::vector<float> chime = listen([&] { chimeSound.Play(); }, [&] { return chimeSound.IsPlaying(); });
+    const std::vector<float> chime = FromItsFirstSample(
+        mix, [&] { chimeSound.Play(); }, [&] { return chimeSound.IsPlaying(); });
     const auto band = [&](const std::vector<float>& heard, int fromMs) {
         return ConsonantBandEnergy(heard, mix.Channels(), mix.Frequency(),
                                    static_cast<std::size_t>(mix.Frequency() * fromMs / 1000));
@@ -172,9 +175,32 @@ TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
     for (const deal::CardSet* set : deal::kCardSets) {
         for (const faces::Face& face : set->faces) {
             SCOPED_TRACE(face.word);
-            const double wordStart = band(listen([&] { fw::Speak(face.word); }, fw::IsSpeaking), 0);
+            const std::vector<float> word = FromItsFirstSample(
+                mix, [&] { fw::Speak(face.word); }, fw::IsSpeaking);
+            const double wordStart = band(word, 0);
             EXPECT_GE(10 * std::log10(wordStart / loudestChime), 10.0) << "dB over the chime, 1-4 kHz";
         }
+    }
+}
+
+// A voice that starts at full level starts with a click. Every word fades in instead: its first
+// millisecond stays well under its first 10 ms, which still carry a plosive's burst.
+TEST_F(MixLevelsTest, EveryWordFadesIn) {
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    ASSERT_TRUE(fw::audio::Open());
+    const fixtures::MixCapture mix;
+    const auto levelOver = [&](const std::vector<float>& heard, int ms) {
+        const std::size_t count = std::min(heard.size(), static_cast<std::size_t>(mix.Frequency() * ms / 1000) *
+                                                             static_cast<std::size_t>(mix.Channels()));
+        double energy = 1e-12;
+        for (std::size_t i = 0; i < count; ++i) energy += heard[i] * heard[i];
+        return Dbfs(std::sqrt(energy / static_cast<double>(std::max<std::size_t>(count, 1))));
+    };
+    for (const std::string& text : EverySpokenText()) {
+        SCOPED_TRACE(text);
+        const std::vector<float> word = FromItsFirstSample(
+            mix, [&] { fw::Speak(text); }, fw::IsSpeaking);
+        EXPECT_LE(levelOver(word, 1), levelOver(word, 10) - 12.0) << "dBFS, the first ms against the first 10 ms";
     }
 }
 
