@@ -220,8 +220,10 @@ void ExpectFadedOut(const std::vector<float>& heard, int frequency, int channels
         EXPECT_LE(levels[i] - levels[i + 1], 20.0) << "at " << (static_cast<int>(i) - stopStep) * 5 << " ms";
 }
 
+// The audio thread mixes at a busy machine's slow pace: the end of the run waits for the whole fade
+// all the same.
 TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::RealTime);
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Slow);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     for (const bool runEnds : {false, true}) {

@@ -11,8 +11,9 @@ namespace fixtures {
 
 // The driver writes the output to file, at about twenty times real time (a 1 ms pause per buffer
 // in place of the buffer's 23 ms), so a minute-long tune plays in a few seconds; or in real time,
-// for a test whose tune must not outrun its decoding on a slow (sanitized) build.
-enum class Pace { Fast, RealTime };
+// for a test whose tune must not outrun its decoding on a slow (sanitized) build; or slowly (a
+// 100 ms pause), as the audio thread of a machine so busy that it mixes at a quarter of real time.
+enum class Pace { Fast, RealTime, Slow };
 std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file, Pace pace = Pace::Fast);
 
 // Fractions of full scale.
@@ -36,7 +37,8 @@ public:
 
     // Bytes written so far; the driver writes through a buffer, so this trails by a few ms.
     std::uint64_t Position() const;
-    // Runs the event loop until at least ms more of output has been written.
+    // Runs the event loop until at least ms more of output has been written, at whatever pace the
+    // driver writes; false should it stop writing.
     bool Pass(int ms) const;
     Levels Measure(std::uint64_t from, std::uint64_t to) const;
     // The output between two positions, interleaved, full scale at ±1.
