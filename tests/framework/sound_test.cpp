@@ -182,7 +182,7 @@ TEST(AudioDeviceTest, SleepsWhileSilentAndWakesWholeForTheNextSoundFromAnyThread
     if (!fixtures::InChildProcess()) {
         QTemporaryDir folder;
         const std::string output = folder.filePath("mix.raw").toStdString();
-        auto environment = fixtures::DiskAudio(output);
+        auto environment = fixtures::DiskAudio(output, fixtures::Pace::Fast);
         environment.emplace_back(kOutput, output);
         const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild(environment);
         EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;

@@ -28,7 +28,8 @@ using fixtures::Levels;
 
 constexpr double kHighestPeak = fw::levels::kCeiling;  // -1 dBFS
 constexpr double kChimeUnderWordsDb = 6.0;
-constexpr int kLongestSoundMs = 90000;
+// A whole tune heard in real time, a minute, with room for a busy machine's audio thread.
+constexpr int kLongestSoundMs = 300000;
 constexpr double kRoom = 1.012;  // 0.1 dB, for rounding
 
 void ExpectAtLevel(const Levels& levels, double plannedPeak) {
@@ -112,7 +113,7 @@ protected:
 };
 
 TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUnderEveryWord) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Fast);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     const fw::Sound chimeSound = sndRegSuccess();
@@ -146,7 +147,7 @@ TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUn
 // where the consonant that tells B from D or P lies, the word stands well clear of the chime in
 // that consonant's band, wherever in the first 200 ms after the chime the word begins.
 TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Fast);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     // What the sound plays from its first sample on.
@@ -274,9 +275,7 @@ TEST_F(MixLevelsTest, EverythingAtOnceStaysUnderTheCeiling) {
 }
 
 // The game as a child plays it with music and sounds on, from the title screen's choices through
-// every pair, each missed once first, to the play-again sign. The audio runs faster than real
-// time, so the game covers about the first half of the board's tune; the tests above cover the
-// whole tunes, and every alignment of the sounds.
+// every pair, each missed once first, to the play-again sign, in real time as the tunes stream.
 TEST_F(MixLevelsTest, AWholeGameWithMusicAndSoundsOnNeverClips) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());

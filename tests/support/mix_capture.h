@@ -9,12 +9,14 @@
 
 namespace fixtures {
 
-// The driver writes the output to file, at about twenty times real time (a 1 ms pause per buffer
-// in place of the buffer's 23 ms), so a minute-long tune plays in a few seconds; or in real time,
-// for a test whose tune must not outrun its decoding on a slow (sanitized) build; or slowly (a
-// 100 ms pause), as the audio thread of a machine so busy that it mixes at a quarter of real time.
-enum class Pace { Fast, RealTime, Slow };
-std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file, Pace pace = Pace::Fast);
+// How fast the driver writes the output to file. RealTime: a pause of the buffer's 23 ms after
+// each, as a sound card takes it, so a tune streams from its decoder as it does for a player, with
+// seconds to spare on a sanitized build or a busy machine. Fast: a 1 ms pause, about twenty times
+// real time, only for sounds held whole in memory (the WAV sounds and the words): a tune played so
+// fast outruns its decoder and is heard with gaps. Slow: a 100 ms pause, the audio thread of a
+// machine so busy that it mixes at about a quarter of real time.
+enum class Pace { RealTime, Fast, Slow };
+std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& file, Pace pace);
 
 // Fractions of full scale.
 struct Levels {
@@ -28,7 +30,7 @@ double Dbfs(double fractionOfFullScale);
 
 // Reruns the current test in a child whose mixer writes to a file of its own, where a MixCapture
 // then hears it; the child's result is the test's.
-void ListenInChild(Pace pace = Pace::Fast);
+void ListenInChild(Pace pace = Pace::RealTime);
 
 // The output of this process's mixer, opened on the disk driver and kept awake from now on.
 class MixCapture {
