@@ -71,13 +71,20 @@ double ConsonantBandEnergy(const std::vector<float>& interleaved, int channels, 
     std::vector<double> windowed(frames, 0.0);
     for (std::size_t i = 0; i < frames && (firstFrame + i) * step < interleaved.size(); ++i)
         windowed[i] = interleaved[(firstFrame + i) * step] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / frames));
+    // The angles repeat from bin to bin: looked up, not worked out again, so the tests that take
+    // hundreds of these stay quick in a sanitized build.
+    std::vector<double> cosines(frames), sines(frames);
+    for (std::size_t k = 0; k < frames; ++k) {
+        const double angle = 2 * std::numbers::pi * static_cast<double>(k) / frames;
+        cosines[k] = std::cos(angle);
+        sines[k] = std::sin(angle);
+    }
     double energy = 1e-12;
     for (std::size_t bin = 1000 * frames / frequency; bin <= 4000 * frames / frequency; ++bin) {
         double re = 0.0, im = 0.0;
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double angle = 2 * std::numbers::pi * static_cast<double>(bin * i % frames) / frames;
-            re += windowed[i] * std::cos(angle);
-            im -= windowed[i] * std::sin(angle);
+        for (std::size_t i = 0, k = 0; i < frames; ++i, k = (k + bin) % frames) {
+            re += windowed[i] * cosines[k];
+            im -= windowed[i] * sines[k];
         }
         energy += re * re + im * im;
     }
