@@ -28,8 +28,7 @@ using fixtures::Levels;
 
 constexpr double kHighestPeak = fw::levels::kCeiling;  // -1 dBFS
 constexpr double kChimeUnderWordsDb = 6.0;
-// A whole tune heard in real time, a minute, with room for a busy machine's audio thread.
-constexpr int kLongestSoundMs = 300000;
+constexpr int kLongestSoundMs = 90000;
 constexpr double kRoom = 1.012;  // 0.1 dB, for rounding
 
 void ExpectAtLevel(const Levels& levels, double plannedPeak) {
@@ -103,7 +102,7 @@ protected:
                            const std::function<bool()>& playing) {
         const std::uint64_t from = mix.Position();
         start();
-        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
+        EXPECT_TRUE(mix.PlayThrough(playing, kLongestSoundMs));
         EXPECT_TRUE(mix.Pass(200));
         return mix.Measure(from, mix.Position());
     }
@@ -162,7 +161,7 @@ TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
         EXPECT_TRUE(mix.Pass(100));
         const std::uint64_t from = mix.Position();
         start();
-        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
+        EXPECT_TRUE(mix.PlayThrough(playing, kLongestSoundMs));
         EXPECT_TRUE(mix.Pass(200));
         std::vector<float> heard = mix.Samples(from, mix.Position());
         heard.erase(heard.begin(),

@@ -55,12 +55,11 @@ std::uint64_t MixCapture::Position() const {
     return error ? 0 : size;
 }
 
-bool MixCapture::Pass(int ms) const {
+bool MixCapture::RunUntil(const std::function<bool(std::uint64_t written)>& done) const {
     std::uint64_t written = Position();
-    const std::uint64_t until = written + static_cast<std::uint64_t>(bytesPerSecond_) * ms / 1000;
     QElapsedTimer sinceWritten;
     sinceWritten.start();
-    while (written < until) {
+    while (!done(written)) {
         if (sinceWritten.elapsed() > kStalledOutputMs) return false;
         ui::ProcessEvents();
         QThread::msleep(2);
@@ -70,6 +69,19 @@ bool MixCapture::Pass(int ms) const {
         }
     }
     return true;
+}
+
+bool MixCapture::Pass(int ms) const {
+    const std::uint64_t until = Position() + Bytes(ms);
+    return RunUntil([&](std::uint64_t written) { return written >= until; });
+}
+
+bool MixCapture::PlayThrough(const std::function<bool()>& playing, int ms) const {
+    const std::uint64_t until = Position() + Bytes(ms);
+    QElapsedTimer clock;
+    clock.start();
+    const auto bothPassed = [&](std::uint64_t written) { return written >= until && clock.elapsed() >= ms; };
+    return RunUntil([&](std::uint64_t written) { return !playing() || bothPassed(written); }) && !playing();
 }
 
 std::vector<std::int16_t> MixCapture::Read(std::uint64_t from, std::uint64_t to) const {

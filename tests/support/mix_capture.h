@@ -3,6 +3,7 @@
 // format (16-bit samples). The driver is chosen when the mixer opens, once per process, so a test
 // that listens reruns itself in a child with DiskAudio's environment.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     // Runs the event loop until at least ms more of output has been written, at whatever pace the
     // driver writes; false should it stop writing.
     bool Pass(int ms) const;
+    // Runs the event loop until playing turns false, for as long as ms of output and ms of time have
+    // not both passed: a tune heard in real time gets its length however slowly a busy machine
+    // mixes, and a word still being synthesised its time however fast the driver writes. False when
+    // it still plays after both, or should the driver stop writing.
+    bool PlayThrough(const std::function<bool()>& playing, int ms) const;
     Levels Measure(std::uint64_t from, std::uint64_t to) const;
     // The output between two positions, interleaved, full scale at ±1.
     std::vector<float> Samples(std::uint64_t from, std::uint64_t to) const;
@@ -49,6 +55,10 @@ public:
     int Frequency() const { return bytesPerSecond_ / channels_ / 2; }
 
 private:
+    std::uint64_t Bytes(int ms) const { return static_cast<std::uint64_t>(bytesPerSecond_) * ms / 1000; }
+    // Runs the event loop until done holds, given the bytes written; false should the driver stop
+    // writing first.
+    bool RunUntil(const std::function<bool(std::uint64_t written)>& done) const;
     std::vector<std::int16_t> Read(std::uint64_t from, std::uint64_t to) const;
 
     std::string file_;
