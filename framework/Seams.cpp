@@ -11,6 +11,7 @@ struct Overrides {
     std::function<void(const std::string&)> msgBox;
     std::function<void(const std::string&)> showURL;
     std::function<void(const std::string&)> speech;
+    std::optional<std::chrono::seconds> soundModuleLoadWait;
 };
 
 Overrides& overrides() {
@@ -31,6 +32,8 @@ void InterceptShowURL(std::function<void(const std::string&)> handler) { overrid
 
 void InterceptSpeech(std::function<void(const std::string&)> handler) { overrides().speech = std::move(handler); }
 
+void SetSoundModuleLoadWait(std::optional<std::chrono::seconds> wait) { overrides().soundModuleLoadWait = wait; }
+
 void Reset() {
     overrides() = Overrides{};
     UseManualClock(false);
@@ -43,5 +46,6 @@ std::optional<std::filesystem::path> PreferencesFolder() { return overrides().pr
 const std::function<void(const std::string&)>& MsgBoxInterceptor() { return overrides().msgBox; }
 const std::function<void(const std::string&)>& ShowURLInterceptor() { return overrides().showURL; }
 const std::function<void(const std::string&)>& SpeechInterceptor() { return overrides().speech; }
+std::optional<std::chrono::seconds> SoundModuleLoadWait() { return overrides().soundModuleLoadWait; }
 
 }  // namespace fw::seams

@@ -1,6 +1,8 @@
 #pragma once
 // What tests may set in place of the machine: the random source, the system version, the install
-// and settings folders, the clock of the timers, and where message boxes and web addresses go.
+// and settings folders, the clock of the timers, where message boxes and web addresses go, and how
+// long the sound module may take to load.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,6 +24,9 @@ void InterceptSpeech(std::function<void(const std::string& text)> handler);
 // While set, the audio device stays awake (setting it returns once it is): one unbroken stream for
 // a test that records the output, and no device threads coming and going.
 void KeepAudioDeviceAwake(bool awake);
+// How long a call that needs the sound module waits while it loads; nullopt: the program's own few
+// seconds, which a test on a busy machine may outlast without anything being wrong.
+void SetSoundModuleLoadWait(std::optional<std::chrono::seconds> wait);
 
 // With the manual clock, timers fire only when a test advances it.
 void UseManualClock(bool manual);
@@ -39,5 +44,6 @@ std::optional<std::filesystem::path> PreferencesFolder();
 const std::function<void(const std::string&)>& MsgBoxInterceptor();
 const std::function<void(const std::string&)>& ShowURLInterceptor();
 const std::function<void(const std::string&)>& SpeechInterceptor();
+std::optional<std::chrono::seconds> SoundModuleLoadWait();
 
 }  // namespace fw::seams

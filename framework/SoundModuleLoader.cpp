@@ -3,6 +3,7 @@
 #include "framework/Files.h"
 #include "framework/ModuleImage.h"
 #include "framework/RegularFile.h"
+#include "framework/Seams.h"
 #include "framework/Warning.h"
 
 #include <dlfcn.h>
@@ -21,8 +22,9 @@ constexpr char kModuleFile[] = "libmatchgame_sound.so";
 // Far more than the module takes in any build of it (a few MB with the sanitizers).
 constexpr std::uint64_t kMaxModuleBytes = 64ull << 20;
 // How long a call that needs the module waits for it, at most: far more than loading takes on a
-// machine however busy, short enough that a hang in a sound library does not hold the game.
-constexpr int kLoadWaitSeconds = 5;
+// working machine, short enough that a hang in a sound library, or a machine too busy to load it in
+// time, does not hold the game, which is silent until the module has loaded.
+constexpr std::chrono::seconds kLoadWait{5};
 
 enum class State { NotStarted, Loading, Loaded, Failed };
 
@@ -135,13 +137,12 @@ void StartLoading() {
 const Api* Loaded() {
     StartLoading();
     Loader& loader = TheLoader();
+    const std::chrono::seconds wait = seams::SoundModuleLoadWait().value_or(kLoadWait);
     std::unique_lock<std::mutex> guard(loader.lock);
     if (loader.state == State::Loading && !loader.gaveUpWaiting &&
-        !loader.done.wait_for(guard, std::chrono::seconds(kLoadWaitSeconds),
-                              [&] { return loader.state != State::Loading; })) {
+        !loader.done.wait_for(guard, wait, [&] { return loader.state != State::Loading; })) {
         loader.gaveUpWaiting = true;
-        Warn("sound module",
-             "still loading after " + std::to_string(kLoadWaitSeconds) + " s; silent until it has loaded");
+        Warn("sound module", "still loading after " + std::to_string(wait.count()) + " s; silent until it has loaded");
     }
     return loader.api;
 }

@@ -37,6 +37,9 @@ constexpr auto kLinger = std::chrono::seconds(2);
 constexpr auto kIdleCheck = std::chrono::milliseconds(250);
 // Long enough that a tune's stop is no click, short enough that it goes with its screen.
 constexpr int kFadeFrames = kFrequency / 10;
+// How long the fades may stand still, as the run ends, before the audio thread counts as stopped:
+// many buffers' time, however busy the machine.
+constexpr auto kStalledFade = std::chrono::seconds(1);
 
 struct PendingStart {
     Mix_Chunk* chunk;
@@ -47,8 +50,9 @@ struct PendingStart {
 
 // A fade under way, on the audio thread: half a cosine down to silence, then silence.
 struct Fade {
-    int frames = 0;
-    std::atomic<bool> done{false};
+    std::atomic<int> frames{0};  // faded so far
+
+    bool Done() const { return frames.load(std::memory_order_acquire) >= kFadeFrames; }
 };
 
 struct Channel {
@@ -109,13 +113,14 @@ void FadeEffect(int, void* stream, int length, void* context) {
     auto& fade = *static_cast<Fade*>(context);
     auto* samples = static_cast<std::int16_t*>(stream);
     const std::size_t count = static_cast<std::size_t>(std::max(length, 0)) / sizeof(std::int16_t);
-    for (std::size_t frame = 0; frame + kChannels <= count; frame += kChannels, ++fade.frames) {
-        const double progress = std::min(1.0, static_cast<double>(fade.frames) / kFadeFrames);
+    int faded = fade.frames.load(std::memory_order_relaxed);
+    for (std::size_t frame = 0; frame + kChannels <= count; frame += kChannels, ++faded) {
+        const double progress = std::min(1.0, static_cast<double>(faded) / kFadeFrames);
         const double gain = 0.5 * (1.0 + std::cos(std::numbers::pi * progress));
         for (std::size_t i = frame; i < frame + kChannels; ++i)
             samples[i] = static_cast<std::int16_t>(std::lround(samples[i] * gain));
     }
-    if (fade.frames >= kFadeFrames) fade.done = true;
+    fade.frames.store(std::min(faded, kFadeFrames), std::memory_order_release);
 }
 
 // Always in the one format, whatever the device's own: SDL converts, and every sound converted
@@ -203,7 +208,7 @@ void Free(Channel& state, int channel, bool awake) {
 void EndFades(Mixer& mixer) {
     for (int channel = 0; channel < static_cast<int>(mixer.channels.size()); ++channel) {
         Channel& state = mixer.channels[static_cast<std::size_t>(channel)];
-        if (!state.fade || (!state.fade->done && Mix_Playing(channel) != 0)) continue;
+        if (!state.fade || (!state.fade->Done() && Mix_Playing(channel) != 0)) continue;
         if (state.sound)
             Free(state, channel, true);
         else
@@ -256,18 +261,28 @@ bool MaySleep(Mixer& mixer) {
     return now - mixer.lastHeard >= kLinger;
 }
 
-// A tune fading out as the run ends is heard to its end, not cut; the wait is bounded, in case the
-// audio thread has stopped.
+// The frames faded so far on every channel that still fades; none when nothing does.
+std::optional<long> FadeProgress(const Mixer& mixer) {
+    if (mixer.device != Device::Awake) return std::nullopt;
+    std::optional<long> progress;
+    for (const Channel& channel : mixer.channels) {
+        if (channel.fade && !channel.fade->Done())
+            progress = progress.value_or(0) + channel.fade->frames.load(std::memory_order_acquire);
+    }
+    return progress;
+}
+
+// A tune fading out as the run ends is heard to its end, not cut, however slowly a busy machine
+// mixes it; the wait ends should the fades stand still, in case the audio thread has stopped.
 void WaitForFades(Mixer& mixer, std::unique_lock<std::mutex>& guard) {
-    const auto fading = [&] {
-        return mixer.device == Device::Awake && std::any_of(mixer.channels.begin(), mixer.channels.end(),
-                                                            [](const Channel& c) { return c.fade && !c.fade->done; });
-    };
-    const auto giveUp = Clock::now() + std::chrono::milliseconds(2000 * kFadeFrames / kFrequency);
-    while (fading() && Clock::now() < giveUp) {
+    std::optional<long> seen = FadeProgress(mixer);
+    for (auto moved = Clock::now(); seen && Clock::now() - moved < kStalledFade;) {
         guard.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         guard.lock();
+        const std::optional<long> now = FadeProgress(mixer);
+        if (now != seen) moved = Clock::now();
+        seen = now;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "deal/GameRules.h"
 #include "framework/RuntimeInternal.h"
 #include "support/game_fixture.h"
+#include "support/lines.h"
 #include "support/ui.h"
 #include "title/wSplash.h"
 #include "windows/wPreferences.h"
@@ -101,8 +102,9 @@ TEST_F(LostDisplayTest, TheRunEndsBeforeTheToolkitExitsWhateverIsShown) {
             const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild(
                 {{kCaseVariable, c.state}, {kFolderVariable, folder.path().toStdString()}});
             EXPECT_EQ(child.exitCode, 1);
-            EXPECT_EQ(child.standardError,
-                      "matchgame: display: the connection broke; the windows are closed and the run ends\n");
+            EXPECT_EQ(fixtures::WithoutSlowMachineLines(child.standardError),
+                      "matchgame: display: the connection broke; the windows are closed and the run ends\n")
+                << child.standardError;
             std::ifstream in(file, std::ios::binary);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.preferences);
         }

@@ -184,7 +184,7 @@ TEST(AudioDeviceTest, SleepsWhileSilentAndWakesWholeForTheNextSoundFromAnyThread
     if (!fixtures::InChildProcess()) {
         QTemporaryDir folder;
         const std::string output = folder.filePath("mix.raw").toStdString();
-        auto environment = fixtures::DiskAudio(output);
+        auto environment = fixtures::DiskAudio(output, fixtures::Pace::RealTime);
         environment.emplace_back(kOutput, output);
         const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild(environment);
         EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
@@ -205,17 +205,19 @@ TEST(AudioDeviceTest, SleepsWhileSilentAndWakesWholeForTheNextSoundFromAnyThread
     const QTemporaryDir folder;
     const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 300);
     sound.Play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.IsPlaying(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.IsPlaying(); }, ui::kPatienceMs));
     EXPECT_FALSE(stillFor(200)) << "the device stays awake for a moment after a sound";
-    EXPECT_TRUE(ui::WaitUntil([&] { return stillFor(300); }, 10000)) << "the device never slept";
+    EXPECT_TRUE(ui::WaitUntil([&] { return stillFor(300); })) << "the device never slept";
 
-    std::thread([&] { sound.Play(); }).join();
-    EXPECT_TRUE(sound.IsPlaying()) << "a sound waiting for the device counts as playing";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.IsPlaying(); }, 10000));
+    // Long enough that it still plays when the test looks, however busy the machine.
+    const fw::Sound wakes = fixtures::ToneSound(folder.path().toStdString(), 2000);
+    std::thread([&] { wakes.Play(); }).join();
+    EXPECT_TRUE(wakes.IsPlaying()) << "a sound waiting for the device counts as playing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wakes.IsPlaying(); }, ui::kPatienceMs));
     const fixtures::MixCapture capture;
     const fixtures::Levels woken = capture.Measure(0, capture.Position());
     EXPECT_GT(woken.peak, 0.4) << "the sound reached the woken device";
-    EXPECT_NEAR(woken.soundingMs, 300.0, 30.0) << "and was heard whole";
+    EXPECT_NEAR(woken.soundingMs, 2000.0, 30.0) << "and was heard whole";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/media_fixtures.h"
 #include "support/mix_capture.h"
 #include "support/playback.h"
+#include "support/ui.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -200,7 +201,7 @@ TEST_F(MovieKitTest, PlayingAgainPlaysTheWholeTuneFromItsStart) {
     for (const char* after : {"a stop a third of the way", "its end"}) {
         const std::uint64_t from = mix.Position();
         movie.PlayMBS();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, 20000)) << "after " << after;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, ui::kPatienceMs)) << "after " << after;
         ASSERT_TRUE(mix.Pass(200));
         EXPECT_GE(mix.Measure(from, mix.Position()).soundingMs, kLengthMs - 100) << "after " << after;
     }
@@ -269,7 +270,7 @@ TEST_F(MovieKitTest, ATrackHoldingMoreSoundThanItStatesPlaysWhatItStates) {
     ASSERT_FALSE(movie.IsNull());
     EXPECT_NEAR(movie.DurationMs(), 500, 1);
     movie.PlayMBS();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !movie.IsPlaying(); }, ui::kPatienceMs));
 }
 
 // The mixer plays a tune through a stretch of silence of 1024 frames, looped: as many stretches as
@@ -286,7 +287,7 @@ TEST_F(MovieKitTest, TheMixerLoopsJustEnoughSilenceToCarryTheWholeTune) {
         ASSERT_FALSE(tune.IsNull());
         tune.PlayMBS();
         std::vector<ChannelStart> starts;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !(starts = TakeChannelStarts()).empty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(starts = TakeChannelStarts()).empty(); }, ui::kPatienceMs));
         tune.StopMBS();
         ASSERT_EQ(starts.size(), 1u);
         EXPECT_EQ(starts[0].bytes, 1024u * static_cast<Uint32>(mixer.BytesPerFrame()));
@@ -345,11 +346,12 @@ TEST_F(HeldDecodeTest, PlayStopAndVolumeActBeforeTheSoundIsThere) {
     EXPECT_TRUE(waiting.IsPlaying()) << "stopping one movie leaves another";
 
     mbs::seams::HoldDecoding(false);
-    EXPECT_TRUE(QTest::qWaitFor([] { return fw::audio::ChannelsMixing() == 1; }, 10000)) << "the waiting play starts";
+    EXPECT_TRUE(QTest::qWaitFor([] { return fw::audio::ChannelsMixing() == 1; }, ui::kPatienceMs))
+        << "the waiting play starts";
     EXPECT_TRUE(waiting.IsPlaying());
     EXPECT_FALSE(stopped.IsPlaying()) << "a stopped movie stays stopped when its sound arrives";
     EXPECT_EQ(waiting.MixerVolume(), 50) << "the volume set before the start holds";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting.IsPlaying(); }, 10000)) << "and it plays once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting.IsPlaying(); }, ui::kPatienceMs)) << "and it plays once";
 }
 
 TEST_F(HeldDecodeTest, ReleasingAMovieEndsItsDecodeAndLeavesNoThread) {

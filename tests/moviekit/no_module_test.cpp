@@ -2,6 +2,7 @@
 // after one warning, as on a machine without a sound card. The module is looked for beside the
 // running program, so each case runs a copy of this test program in a folder of its own.
 #include "framework/AudioDevice.h"
+#include "framework/Seams.h"
 #include "framework/Sound.h"
 #include "framework/SpeechSynthesis.h"
 #include "moviekit/Movie.h"
@@ -150,6 +151,7 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
 // few seconds once, and the end of the run not at all.
 TEST(NoSoundModuleTest, TheRunEndsWithoutWaitingForAModuleThatNeverStarts) {
     if (fixtures::InChildProcess()) {
+        fw::seams::SetSoundModuleLoadWait(std::nullopt);  // the program's own
         EXPECT_FALSE(fw::audio::Open());
         fw::audio::Close();
         return;

@@ -70,13 +70,20 @@ double ConsonantBandEnergy(const std::vector<float>& interleaved, int channels, 
     std::vector<double> windowed(frames, 0.0);
     for (std::size_t i = 0; i < frames && (firstFrame + i) * step < interleaved.size(); ++i)
         windowed[i] = interleaved[(firstFrame + i) * step] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / frames));
+    // The angles repeat from bin to bin: looked up, not worked out again, so the tests that take
+    // hundreds of these stay quick in a sanitized build.
+    std::vector<double> cosines(frames), sines(frames);
+    for (std::size_t k = 0; k < frames; ++k) {
+        const double angle = 2 * std::numbers::pi * static_cast<double>(k) / frames;
+        cosines[k] = std::cos(angle);
+        sines[k] = std::sin(angle);
+    }
     double energy = 1e-12;
     for (std::size_t bin = 1000 * frames / frequency; bin <= 4000 * frames / frequency; ++bin) {
         double re = 0.0, im = 0.0;
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double angle = 2 * std::numbers::pi * static_cast<double>(bin * i % frames) / frames;
-            re += windowed[i] * std::cos(angle);
-            im -= windowed[i] * std::sin(angle);
+        for (std::size_t i = 0, k = 0; i < frames; ++i, k = (k + bin) % frames) {
+            re += windowed[i] * cosines[k];
+            im -= windowed[i] * sines[k];
         }
         energy += re * re + im * im;
     }
@@ -95,7 +102,7 @@ protected:
                            const std::function<bool()>& playing) {
         const std::uint64_t from = mix.Position();
         start();
-        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
+        EXPECT_TRUE(mix.PlayThrough(playing, kLongestSoundMs));
         EXPECT_TRUE(mix.Pass(200));
         return mix.Measure(from, mix.Position());
     }
@@ -106,7 +113,7 @@ protected:
         EXPECT_TRUE(mix.Pass(100));
         const std::uint64_t from = mix.Position();
         start();
-        EXPECT_TRUE(ui::WaitUntil([&] { return !playing(); }, kLongestSoundMs));
+        EXPECT_TRUE(mix.PlayThrough(playing, kLongestSoundMs));
         EXPECT_TRUE(mix.Pass(200));
         std::vector<float> heard = mix.Samples(from, mix.Position());
         heard.erase(heard.begin(),
@@ -126,7 +133,7 @@ protected:
 };
 
 TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUnderEveryWord) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Fast);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     const fw::Sound chimeSound = sndRegSuccess();
@@ -160,7 +167,7 @@ TEST_F(MixLevelsTest, EveryWordTheChimeAndTheHenSoundAtTheirLevelsWithTheChimeUn
 // where the consonant that tells B from D or P lies, the word stands well clear of the chime in
 // that consonant's band, wherever in the first 200 ms after the chime the word begins.
 TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Fast);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     const fw::Sound chimeSound = sndRegSuccess();
@@ -186,7 +193,7 @@ TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
 // A voice that starts at full level starts with a click. Every word fades in instead: its first
 // millisecond stays well under its first 10 ms, which still carry a plosive's burst.
 TEST_F(MixLevelsTest, EveryWordFadesIn) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Fast);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     const auto levelOver = [&](const std::vector<float>& heard, int ms) {
@@ -246,8 +253,10 @@ void ExpectFadedOut(const std::vector<float>& heard, int frequency, int channels
         EXPECT_LE(levels[i] - levels[i + 1], 20.0) << "at " << (static_cast<int>(i) - stopStep) * 5 << " ms";
 }
 
+// The audio thread mixes at a busy machine's slow pace: the end of the run waits for the whole fade
+// all the same.
 TEST_P(TuneLevelTest, ATuneStoppedWhileItSoundsFadesOut) {
-    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::RealTime);
+    if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Slow);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
     for (const bool runEnds : {false, true}) {
@@ -298,9 +307,7 @@ TEST_F(MixLevelsTest, EverythingAtOnceStaysUnderTheCeiling) {
 }
 
 // The game as a child plays it with music and sounds on, from the title screen's choices through
-// every pair, each missed once first, to the play-again sign. The audio runs faster than real
-// time, so the game covers about the first half of the board's tune; the tests above cover the
-// whole tunes, and every alignment of the sounds.
+// every pair, each missed once first, to the play-again sign, in real time as the tunes stream.
 TEST_F(MixLevelsTest, AWholeGameWithMusicAndSoundsOnNeverClips) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());

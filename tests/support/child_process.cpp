@@ -9,7 +9,10 @@
 namespace fixtures {
 namespace {
 constexpr const char* kChildMarker = "MATCHGAME_TEST_CHILD";
-constexpr int kChildTimeoutMs = 120000;
+// Far more than any child takes, a sanitized build on two busy cores included (the longest took ten
+// minutes there, beside tests that map and unmap memory all the time), and less than the test's
+// own limit under ctest (tests/CMakeLists.txt), so that a child that hangs is named as one.
+constexpr int kChildTimeoutMs = 25 * 60 * 1000;
 }  // namespace
 
 bool InChildProcess() { return std::getenv(kChildMarker) != nullptr; }

@@ -2,9 +2,11 @@
 // the runtime and the user's settings so no test touches the real home folder.
 #include <QApplication>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "framework/Seams.h"
 #include "framework/Warning.h"
 
 namespace {
@@ -15,9 +17,16 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     if (message.startsWith("This plugin does not support")) return;
     qt_message_output(type, context, message);
 }
-// Each test sees the program's once-per-run warnings afresh.
-class ForgetWarningsBeforeEachTest : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { fw::ForgetWarnings(); }
+// A player's click waits a few seconds for the sound module; a test waits as long as a sanitized
+// build on two busy cores takes to load it.
+constexpr std::chrono::seconds kSoundModuleLoadWait{120};
+
+// Each test sees the program's once-per-run warnings afresh, and hears every sound it plays.
+class PrepareEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        fw::ForgetWarnings();
+        fw::seams::SetSoundModuleLoadWait(kSoundModuleLoadWait);
+    }
 };
 }  // namespace
 
@@ -32,6 +41,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new ForgetWarningsBeforeEachTest);
+    testing::UnitTest::GetInstance()->listeners().Append(new PrepareEachTest);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "support/mix_capture.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +19,8 @@ namespace fixtures {
 namespace {
 constexpr int kLoudnessWindowMs = 100;
 constexpr double kFullScale = 32768.0;
+// The driver writes every few buffers even at the slow pace: this long without output, it has stopped.
+constexpr qint64 kStalledOutputMs = 10000;
 }  // namespace
 
 void ListenInChild(Pace pace) {
@@ -29,6 +33,7 @@ std::vector<std::pair<std::string, std::string>> DiskAudio(const std::string& fi
     std::vector<std::pair<std::string, std::string>> environment{{"SDL_AUDIODRIVER", "disk"},
                                                                  {"SDL_DISKAUDIOFILE", file}};
     if (pace == Pace::Fast) environment.emplace_back("SDL_DISKAUDIODELAY", "1");
+    if (pace == Pace::Slow) environment.emplace_back("SDL_DISKAUDIODELAY", "100");
     return environment;
 }
 
@@ -50,9 +55,33 @@ std::uint64_t MixCapture::Position() const {
     return error ? 0 : size;
 }
 
+bool MixCapture::RunUntil(const std::function<bool(std::uint64_t written)>& done) const {
+    std::uint64_t written = Position();
+    QElapsedTimer sinceWritten;
+    sinceWritten.start();
+    while (!done(written)) {
+        if (sinceWritten.elapsed() > kStalledOutputMs) return false;
+        ui::ProcessEvents();
+        QThread::msleep(2);
+        if (const std::uint64_t now = Position(); now != written) {
+            written = now;
+            sinceWritten.restart();
+        }
+    }
+    return true;
+}
+
 bool MixCapture::Pass(int ms) const {
-    const std::uint64_t until = Position() + static_cast<std::uint64_t>(bytesPerSecond_) * ms / 1000;
-    return ui::WaitUntil([&] { return Position() >= until; }, ms + 10000);
+    const std::uint64_t until = Position() + Bytes(ms);
+    return RunUntil([&](std::uint64_t written) { return written >= until; });
+}
+
+bool MixCapture::PlayThrough(const std::function<bool()>& playing, int ms) const {
+    const std::uint64_t until = Position() + Bytes(ms);
+    QElapsedTimer clock;
+    clock.start();
+    const auto bothPassed = [&](std::uint64_t written) { return written >= until && clock.elapsed() >= ms; };
+    return RunUntil([&](std::uint64_t written) { return !playing() || bothPassed(written); }) && !playing();
 }
 
 std::vector<std::int16_t> MixCapture::Read(std::uint64_t from, std::uint64_t to) const {

@@ -11,17 +11,20 @@ std::vector<double> PitchesHz(const fw::speech::Pcm& pcm) {
     const auto frame = static_cast<std::size_t>(pcm.sampleRate / 25);
     const std::size_t shortestLag = static_cast<std::size_t>(pcm.sampleRate / 500);
     const std::size_t longestLag = static_cast<std::size_t>(pcm.sampleRate / 70);
-    const auto at = [&](std::size_t i) { return static_cast<double>(pcm.samples[i]); };
-    for (std::size_t start = 0; start + frame + longestLag <= pcm.samples.size(); start += frame / 2) {
+    // Read through a plain array: the loops below run millions of times a word, which an
+    // unoptimised, sanitized build makes slow through any call in them.
+    const std::vector<double> samples(pcm.samples.begin(), pcm.samples.end());
+    const double* at = samples.data();
+    for (std::size_t start = 0; start + frame + longestLag <= samples.size(); start += frame / 2) {
         double energy = 0.0;
-        for (std::size_t i = start; i < start + frame; ++i) energy += at(i) * at(i);
+        for (std::size_t i = start; i < start + frame; ++i) energy += at[i] * at[i];
         if (energy < 1e6 * static_cast<double>(frame)) continue;  // a pause, not a voice
         std::vector<double> correlations;
         for (std::size_t lag = shortestLag; lag <= longestLag; ++lag) {
             double product = 0.0, shiftedEnergy = 0.0;
             for (std::size_t i = start; i < start + frame; ++i) {
-                product += at(i) * at(i + lag);
-                shiftedEnergy += at(i + lag) * at(i + lag);
+                product += at[i] * at[i + lag];
+                shiftedEnergy += at[i + lag] * at[i + lag];
             }
             correlations.push_back(product / std::sqrt(energy * shiftedEnergy));
         }

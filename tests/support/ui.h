@@ -39,7 +39,11 @@ void Leave(fw::RectControl& control);
 
 // Runs pending events (timers on the real clock included).
 void ProcessEvents();
+// How long a test waits for what takes moments on a working machine: room enough for a sanitized
+// build on two busy cores, so that running out of it means something is wrong.
+inline constexpr int kPatienceMs = 60000;
+
 // Runs events until the condition holds or limitMs has passed; answers the condition.
-bool WaitUntil(const std::function<bool()>& condition, int limitMs = 10000);
+bool WaitUntil(const std::function<bool()>& condition, int limitMs = kPatienceMs);
 
 }  // namespace ui
