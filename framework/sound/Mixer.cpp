@@ -27,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
+constexpr audio::Format kFormat{kFrequency, AUDIO_S16SYS, kChannels};
 constexpr int kChannelGrowth = 8;
 // How long the device stays awake after the last sound: a card's word and the chime of the next
 // card, moments apart, find it awake.
@@ -340,9 +341,7 @@ void Stop() {
     mixer.channels.clear();
 }
 
-audio::Format OutputFormat() {
-    return Started() ? audio::Format{kFrequency, AUDIO_S16SYS, kChannels} : audio::Format{};
-}
+audio::Format OutputFormat() { return Started() ? kFormat : audio::Format{}; }
 
 int ReserveChannel() {
     Mixer& mixer = TheMixer();
@@ -421,6 +420,16 @@ int MixingCount() {
     Mixer& mixer = TheMixer();
     const std::lock_guard<std::mutex> guard(mixer.lock);
     return mixer.device == Device::Awake ? CountPlaying(mixer) : 0;
+}
+
+std::vector<int> MixingLengthsMs() {
+    Mixer& mixer = TheMixer();
+    const std::lock_guard<std::mutex> guard(mixer.lock);
+    std::vector<int> lengths;
+    if (mixer.device != Device::Awake) return lengths;
+    for (int channel = 0; channel < static_cast<int>(mixer.channels.size()); ++channel)
+        if (Mix_Playing(channel) != 0) lengths.push_back(kFormat.DurationMs(Mix_GetChunk(channel)->alen));
+    return lengths;
 }
 
 void SetVolume(int channel, int volume) {

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <vector>
 
 #include "framework/AudioDevice.h"
 
@@ -37,6 +38,9 @@ void FadeOut(int channel);
 bool Playing(int channel);
 // The channels the device plays now, not counting those that wait for it to wake.
 int MixingCount();
+// The length in ms of each sound the device plays now, by channel: how a test tells the sounds
+// apart.
+std::vector<int> MixingLengthsMs();
 // The channel's volume, 0..MIX_MAX_VOLUME, kept while the device sleeps.
 void SetVolume(int channel, int volume);
 int Volume(int channel);

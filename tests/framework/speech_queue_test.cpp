@@ -35,14 +35,9 @@ fw::speech::Pcm StandIn(const std::string& text) {
 
 // The text whose sound the mixer plays now, by its length; empty when it plays none.
 std::string Heard() {
-    const fw::audio::Format format = fw::mixer::OutputFormat();
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_Playing(channel) == 0) continue;
-        const int ms =
-            static_cast<int>(Mix_GetChunk(channel)->alen * 1000LL / format.BytesPerFrame() / format.frequency);
+    for (const int ms : fw::mixer::MixingLengthsMs())
         for (const auto& [text, lengthMs] : kLengthMs)
             if (std::abs(ms - lengthMs) <= 5) return text;
-    }
     return {};
 }
 
