@@ -3,6 +3,7 @@
 // running program, so each case runs a copy of this test program in a folder of its own.
 #include "framework/AudioDevice.h"
 #include "framework/Sound.h"
+#include "framework/SoundModuleLoader.h"
 #include "framework/SpeechSynthesis.h"
 #include "moviekit/Movie.h"
 #include "support/child_process.h"
@@ -136,6 +137,31 @@ TEST(NoSoundModuleTest, TheRunEndsWithoutWaitingForAModuleThatNeverStarts) {
     EXPECT_EQ(LinesOfTheProgram(child.standardError), 1) << child.standardError;
     EXPECT_NE(child.standardError.find("matchgame: sound module: still loading"), std::string::npos)
         << child.standardError;
+}
+
+// The current test run again in a child, beside a module of this file's variants.
+fixtures::ChildResult RerunBesideModule(const std::string& variant) {
+    const fixtures::CopiedInstall install({"modules"});
+    OtherModule(variant)(install.Root() / "modules" / "libmatchgame_sound.so");
+    return fixtures::RerunCurrentTestInChild({}, install.Program().string());
+}
+
+// As its screen closes, the board asks its sounds whether they play and stops them, perhaps before
+// the module has loaded. A sound never played is not playing: that holds nothing up and says
+// nothing, even while the module's audio never starts.
+TEST(NoSoundModuleTest, AskingWhetherASoundPlaysOrStoppingItNeverWaitsForTheModule) {
+    if (fixtures::InChildProcess()) {
+        fw::sound_module::StartLoading();  // as the first window shown does
+        const QTemporaryDir folder;
+        const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 200);
+        EXPECT_FALSE(sound.IsPlaying());
+        sound.Stop();
+        fw::audio::Close();
+        return;
+    }
+    const fixtures::ChildResult child = RerunBesideModule("START_HANGS");
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(child.standardError), 0) << child.standardError;
 }
 
 TEST(NoSoundModuleTest, AMovieKitOfAnotherBuildIsRefusedAndNoMusicPlays) {
