@@ -78,6 +78,7 @@ struct Mixer {
     std::vector<Channel> channels;
     Clock::time_point lastHeard;
     Limiter limiter{kFrequency, kChannels, static_cast<double>(MIX_MAX_VOLUME) / levels::kMixHeadroomVolume};
+    std::atomic<void (*)()> limiterResetObserver{nullptr};
 };
 
 // Never destroyed: sounds held in statics release their channels during exit.
@@ -118,13 +119,20 @@ void FadeEffect(int, void* stream, int length, void* context) {
     if (fade.frames >= kFadeFrames) fade.done = true;
 }
 
+// The limiter starts afresh while no audio thread runs: SDL_mixer keeps the post-mix hook across a
+// close, so from the moment the device opens its thread may be running the limiter.
+void ResetLimiter(Mixer& mixer) {
+    mixer.limiter.Reset();
+    if (const auto observe = mixer.limiterResetObserver.load()) observe();
+}
+
 // Always in the one format, whatever the device's own: SDL converts, and every sound converted
 // before the device slept still fits it after it woke. The channels are added with room to spare,
 // and the limiter takes the sum back to its level.
 bool OpenDevice() {
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
     Mixer& mixer = TheMixer();
-    mixer.limiter.Reset();
+    ResetLimiter(mixer);
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
     Mix_MasterVolume(levels::kMixHeadroomVolume);
     Mix_SetPostMix(Limit, &mixer.limiter);
     return true;
@@ -446,6 +454,8 @@ int Volume(int channel) {
     const std::lock_guard<std::mutex> guard(mixer.lock);
     return ValidChannel(mixer, channel) ? mixer.channels[static_cast<std::size_t>(channel)].volume : 0;
 }
+
+void ObserveLimiterResets(void (*observer)()) { TheMixer().limiterResetObserver = observer; }
 
 void KeepAwake(bool awake) {
     Mixer& mixer = TheMixer();

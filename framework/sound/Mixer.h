@@ -45,6 +45,10 @@ std::vector<int> MixingLengthsMs();
 void SetVolume(int channel, int volume);
 int Volume(int channel);
 
+// For a test: called on the mixer's thread each time the limiter starts afresh, which is before
+// the device opens.
+void ObserveLimiterResets(void (*observer)());
+
 // While set, the device stays awake; setting it returns once the device is awake. One unbroken
 // stream for a test that records the output, and no device threads coming and going.
 void KeepAwake(bool awake);
