@@ -9,17 +9,21 @@
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/tone_sound.h"
+#include "support/ui.h"
 
 #include <link.h>
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -160,6 +164,40 @@ TEST(NoSoundModuleTest, AskingWhetherASoundPlaysOrStoppingItNeverWaitsForTheModu
         return;
     }
     const fixtures::ChildResult child = RerunBesideModule("START_HANGS");
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(child.standardError), 0) << child.standardError;
+}
+
+// What the held module (other_module.cpp) tells: its audio starts once the test lets it.
+std::atomic<bool> heldModuleStarting{false};
+std::atomic<bool> heldModuleMayStart{false};
+std::atomic<bool> heldModuleClosed{false};
+
+}  // namespace
+
+extern "C" void matchgame_test_module_starts() {
+    heldModuleStarting = true;
+    while (!heldModuleMayStart) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+extern "C" void matchgame_test_module_closes() { heldModuleClosed = true; }
+
+namespace {
+
+// The run may end while the module's audio starts, which the end does not wait for: the audio is
+// closed as soon as it has started, and the module counts as not loaded.
+TEST(NoSoundModuleTest, AudioThatStartsAsTheRunEndsIsClosedAtOnce) {
+    if (fixtures::InChildProcess()) {
+        fw::sound_module::StartLoading();
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, 60000));
+        fw::audio::Close();
+        heldModuleMayStart = true;
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleClosed || fw::sound_module::IfLoaded() != nullptr; }, 60000));
+        EXPECT_TRUE(heldModuleClosed) << "the audio that started as the run ended was left on";
+        EXPECT_EQ(fw::sound_module::IfLoaded(), nullptr);
+        return;
+    }
+    const fixtures::ChildResult child = RerunBesideModule("START_HELD");
     EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
     EXPECT_EQ(LinesOfTheProgram(child.standardError), 0) << child.standardError;
 }
