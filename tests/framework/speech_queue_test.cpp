@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -20,17 +22,42 @@
 namespace {
 
 constexpr int kSampleRate = 22050;
+constexpr auto kGiveUp = std::chrono::seconds(20);
 
 const std::map<std::string, int> kLengthMs{
     {"ant", 600}, {"bee", 260}, {"cow", 290}, {"dog", 320}, {"It's a match!", 450}, {"easy", 350}, {"hard", 380},
 };
 
+// The stand-in synthesiser takes as long as the test wants over the next word it is set to hold,
+// so the test acts while the queue's thread is making that word.
+std::atomic<bool> holdNextWord{false};
+std::atomic<bool> holding{false};
+std::atomic<bool> letGo{false};
+std::atomic<int> wordsMade{0};
+
 fw::speech::Pcm StandIn(const std::string& text) {
+    if (holdNextWord.exchange(false)) {
+        holding = true;
+        const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
+        while (!letGo && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        holding = false;
+    }
     const auto frames = static_cast<std::size_t>(kLengthMs.at(text) * kSampleRate / 1000);
     fw::speech::Pcm pcm{std::vector<std::int16_t>(frames), kSampleRate};
     for (std::size_t i = 0; i < frames; ++i)
         pcm.samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kSampleRate));
+    ++wordsMade;
     return pcm;
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
+    while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+        fw::speech_queue::MoveOn();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
 }
 
 // The text whose sound the mixer plays now, by its length; empty when it plays none.
@@ -42,26 +69,19 @@ std::string Heard() {
 }
 
 // Every text heard from now until the queue falls silent, in order, moving it on as the framework
-// does.
+// does. A word held in the synthesiser is let go once the first word is no longer heard.
 std::vector<std::string> HeardUntilSilent() {
     std::vector<std::string> heard;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
     while (std::chrono::steady_clock::now() < giveUp) {
         const bool waiting = fw::speech_queue::MoveOn();
         const std::string now = Heard();
+        if (now != "ant") letGo = true;
         if (!now.empty() && (heard.empty() || heard.back() != now)) heard.push_back(now);
         if (now.empty() && !waiting && !fw::speech_queue::IsSpeaking()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return heard;
-}
-
-void WaitUntilHeard(const std::string& text) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Heard() != text && std::chrono::steady_clock::now() < giveUp) {
-        fw::speech_queue::MoveOn();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
 }
 
 enum class Then { Say, Interrupt, CloseWindow };
@@ -73,10 +93,23 @@ struct Step {
 
 struct Case {
     const char* name;
-    std::vector<Step> steps;  // while "ant" is being said
+    std::vector<Step> steps;  // while "ant" is being said; the first says a word
     std::vector<std::string> heardNext;
 };
 
+// When the steps after the first act on the word it said.
+enum class FirstWord { Made, BeingMade };
+
+void Act(const Step& step) {
+    if (step.then == Then::CloseWindow)
+        fw::speech_queue::DropWaiting();
+    else
+        fw::speech_queue::Speak(step.text, step.then == Then::Interrupt);
+}
+
+// A word replaced, or whose screen has gone, is never heard: whether it already waits its turn or
+// the synthesiser is still making it as the next card turns, the board closes or speech is
+// interrupted.
 TEST(SpeechQueueTest, AWordBeingSaidIsNeverCutAndOnlyTheNewestWaits) {
     if (!fixtures::InChildProcess()) {
         const fixtures::ChildResult child = fixtures::RerunCurrentTestInChild({});
@@ -96,22 +129,24 @@ TEST(SpeechQueueTest, AWordBeingSaidIsNeverCutAndOnlyTheNewestWaits) {
          {"easy"}},
         {"an interruption", {{Then::Say, "bee"}, {Then::Interrupt, "hard"}}, {"hard"}},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        fw::speech_queue::Speak("ant", false);
-        WaitUntilHeard("ant");
-        for (const Step& step : test.steps) {
-            if (step.then == Then::CloseWindow)
-                fw::speech_queue::DropWaiting();
-            else
-                fw::speech_queue::Speak(step.text, step.then == Then::Interrupt);
+    for (const FirstWord firstWord : {FirstWord::Made, FirstWord::BeingMade}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.name << (firstWord == FirstWord::Made ? "" : ", still being made"));
+            fw::speech_queue::Speak("ant", false);
+            ASSERT_TRUE(WaitFor([] { return Heard() == "ant"; }));
+            letGo = false;
+            holdNextWord = firstWord == FirstWord::BeingMade;
+            const int made = wordsMade;
+            Act(test.steps.front());
+            ASSERT_TRUE(WaitFor([&] { return firstWord == FirstWord::Made ? wordsMade > made : holding.load(); }));
+            for (auto step = test.steps.begin() + 1; step != test.steps.end(); ++step) Act(*step);
+            std::vector<std::string> expected = test.heardNext;
+            const bool interrupted = test.steps.back().then == Then::Interrupt;
+            if (!interrupted) expected.insert(expected.begin(), "ant");
+            std::vector<std::string> heard = HeardUntilSilent();
+            if (interrupted && !heard.empty() && heard.front() == "ant") heard.erase(heard.begin());  // cut off
+            EXPECT_EQ(heard, expected);
         }
-        std::vector<std::string> expected = test.heardNext;
-        const bool interrupted = test.steps.back().then == Then::Interrupt;
-        if (!interrupted) expected.insert(expected.begin(), "ant");
-        std::vector<std::string> heard = HeardUntilSilent();
-        if (interrupted && !heard.empty() && heard.front() == "ant") heard.erase(heard.begin());  // cut off
-        EXPECT_EQ(heard, expected);
     }
     fw::speech_queue::Stop();
     fw::mixer::Stop();
