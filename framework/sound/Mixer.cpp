@@ -3,6 +3,7 @@
 #include "framework/MixLevels.h"
 #include "framework/Warning.h"
 #include "framework/sound/Limiter.h"
+#include "framework/sound/MixerFormat.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -315,6 +316,7 @@ bool Start() {
     // Qt owns the process's signals; SDL must not install its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietSystemSoundLibrary();
+    ChooseConverters();
     mixer.answered = false;
     mixer.stopping = false;
     mixer.keeper = SDL_CreateThread(KeepDevice, "mixer", nullptr);

@@ -36,6 +36,11 @@ std::vector<std::int16_t> ToMixerFormat(const SourceFormat& source, const void* 
     return buffer;
 }
 
+void ChooseConverters() {
+    SDL_AudioCVT any;
+    SDL_BuildAudioCVT(&any, AUDIO_U8, 1, 8000, AUDIO_S16SYS, 2, 44100);
+}
+
 Mix_Chunk ChunkOf(std::vector<std::int16_t>& samples) {
     Mix_Chunk chunk{};
     chunk.abuf = reinterpret_cast<Uint8*>(samples.data());

@@ -19,6 +19,11 @@ struct SourceFormat {
 std::vector<std::int16_t> ToMixerFormat(const SourceFormat& source, const void* data, std::size_t bytes,
                                         std::string& error);
 
+// SDL chooses its sample converters at the first conversion built, without a lock: threads that
+// convert for the first time at once may find none chosen, and their sounds fail to load. Chosen
+// once, as the mixer starts, before any thread of its own or of the speech converts.
+void ChooseConverters();
+
 // A chunk that plays the samples without owning them.
 Mix_Chunk ChunkOf(std::vector<std::int16_t>& samples);
 
