@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +108,29 @@ void Act(const Step& step) {
         fw::speech_queue::Speak(step.text, step.then == Then::Interrupt);
 }
 
+// What is heard after "ant", which the steps act on while it is said; nullopt when "ant" had ended
+// before they were done, the test held up meanwhile, so that nothing can be told from it.
+std::optional<std::vector<std::string>> HeardAfterTheSteps(const Case& test, FirstWord firstWord) {
+    fw::speech_queue::Speak("ant", false);
+    const bool heardAnt = WaitFor([] { return Heard() == "ant"; });
+    letGo = false;
+    holdNextWord = firstWord == FirstWord::BeingMade;
+    const int made = wordsMade;
+    Act(test.steps.front());
+    EXPECT_TRUE(WaitFor([&] { return firstWord == FirstWord::Made ? wordsMade > made : holding.load(); }));
+    bool antWentOn = heardAnt;
+    for (auto step = test.steps.begin() + 1; step != test.steps.end(); ++step) {
+        if (step->then == Then::Interrupt) antWentOn = antWentOn && Heard() == "ant";
+        Act(*step);
+    }
+    const bool interrupted = test.steps.back().then == Then::Interrupt;
+    if (!interrupted) antWentOn = antWentOn && Heard() == "ant";  // never cut
+    std::vector<std::string> heard = HeardUntilSilent();
+    if (!antWentOn) return std::nullopt;
+    if (!interrupted && !heard.empty() && heard.front() == "ant") heard.erase(heard.begin());
+    return heard;
+}
+
 // A word replaced, or whose screen has gone, is never heard: whether it already waits its turn or
 // the synthesiser is still making it as the next card turns, the board closes or speech is
 // interrupted.
@@ -129,23 +153,14 @@ TEST(SpeechQueueTest, AWordBeingSaidIsNeverCutAndOnlyTheNewestWaits) {
          {"easy"}},
         {"an interruption", {{Then::Say, "bee"}, {Then::Interrupt, "hard"}}, {"hard"}},
     };
+    constexpr int kTries = 10;  // a busy machine may hold the test up past the end of "ant"
     for (const FirstWord firstWord : {FirstWord::Made, FirstWord::BeingMade}) {
         for (const Case& test : cases) {
             SCOPED_TRACE(testing::Message() << test.name << (firstWord == FirstWord::Made ? "" : ", still being made"));
-            fw::speech_queue::Speak("ant", false);
-            ASSERT_TRUE(WaitFor([] { return Heard() == "ant"; }));
-            letGo = false;
-            holdNextWord = firstWord == FirstWord::BeingMade;
-            const int made = wordsMade;
-            Act(test.steps.front());
-            ASSERT_TRUE(WaitFor([&] { return firstWord == FirstWord::Made ? wordsMade > made : holding.load(); }));
-            for (auto step = test.steps.begin() + 1; step != test.steps.end(); ++step) Act(*step);
-            std::vector<std::string> expected = test.heardNext;
-            const bool interrupted = test.steps.back().then == Then::Interrupt;
-            if (!interrupted) expected.insert(expected.begin(), "ant");
-            std::vector<std::string> heard = HeardUntilSilent();
-            if (interrupted && !heard.empty() && heard.front() == "ant") heard.erase(heard.begin());  // cut off
-            EXPECT_EQ(heard, expected);
+            std::optional<std::vector<std::string>> heard;
+            for (int attempt = 0; attempt < kTries && !heard; ++attempt) heard = HeardAfterTheSteps(test, firstWord);
+            ASSERT_TRUE(heard) << "\"ant\" ended before the steps were done, " << kTries << " times";
+            EXPECT_EQ(*heard, test.heardNext);
         }
     }
     fw::speech_queue::Stop();
