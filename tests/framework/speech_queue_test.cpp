@@ -1,6 +1,6 @@
 // The speech queue as a child's clicks drive it: the word being spoken is never cut, and at most
 // one waits behind it. A stand-in synthesiser gives each text a sound of a length of its own, so
-// what the mixer plays tells which text is heard. The mixer opens once per process, so the test
+// what the mixer plays tells which text is said. The mixer opens once per process, so the test
 // runs in a child.
 #include "framework/sound/Mixer.h"
 #include "framework/sound/SpeechQueue.h"
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -61,28 +62,64 @@ bool WaitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
-// The text whose sound the mixer plays now, by its length; empty when it plays none.
-std::string Heard() {
-    for (const int ms : fw::mixer::MixingLengthsMs())
-        for (const auto& [text, lengthMs] : kLengthMs)
-            if (std::abs(ms - lengthMs) <= 5) return text;
+// The text a sound of that length says; empty when none does.
+std::string TextOf(int lengthMs) {
+    for (const auto& [text, ms] : kLengthMs)
+        if (std::abs(lengthMs - ms) <= 5) return text;
     return {};
 }
 
-// Every text heard from now until the queue falls silent, in order, moving it on as the framework
-// does. A word held in the synthesiser is let go once the first word is no longer heard.
-std::vector<std::string> HeardUntilSilent() {
-    std::vector<std::string> heard;
+// The text whose sound the mixer plays now; empty when it plays none.
+std::string Heard() {
+    const std::vector<int> lengths = fw::mixer::MixingLengthsMs();
+    return lengths.empty() ? std::string() : TextOf(lengths.front());
+}
+
+// Every sound the mixer has started, by its length, which the test program's stand-in for
+// SDL_mixer's channel start notes as the mixer, linked into the test program, calls it: a word too
+// short for a test held up on a busy machine to see it play is still known to have been said.
+std::mutex startsLock;
+std::vector<Uint32> startedBytes;
+
+std::vector<std::string> SaidSince(std::size_t start) {
+    const fw::audio::Format format = fw::mixer::OutputFormat();
+    const std::lock_guard<std::mutex> guard(startsLock);
+    std::vector<std::string> said;
+    for (std::size_t i = start; i < startedBytes.size(); ++i)
+        said.push_back(TextOf(format.DurationMs(startedBytes[i])));
+    return said;
+}
+
+std::size_t StartsSoFar() {
+    const std::lock_guard<std::mutex> guard(startsLock);
+    return startedBytes.size();
+}
+
+}  // namespace
+
+// Called with the mixer's lock held: it asks the mixer nothing.
+extern "C" int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
+    {
+        const std::lock_guard<std::mutex> guard(startsLock);
+        startedBytes.push_back(chunk->alen);
+    }
+    return Mix_PlayChannelTimed(channel, chunk, loops, -1);
+}
+
+namespace {
+
+// Moves the queue on as the framework does until it falls silent. A word held in the synthesiser
+// is let go once "ant" is no longer heard.
+void WaitUntilSilent() {
     const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
     while (std::chrono::steady_clock::now() < giveUp) {
         const bool waiting = fw::speech_queue::MoveOn();
         const std::string now = Heard();
         if (now != "ant") letGo = true;
-        if (!now.empty() && (heard.empty() || heard.back() != now)) heard.push_back(now);
-        if (now.empty() && !waiting && !fw::speech_queue::IsSpeaking()) break;
+        if (now.empty() && !waiting && !fw::speech_queue::IsSpeaking()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return heard;
+    ADD_FAILURE() << "the queue never fell silent";
 }
 
 enum class Then { Say, Interrupt, CloseWindow };
@@ -95,7 +132,7 @@ struct Step {
 struct Case {
     const char* name;
     std::vector<Step> steps;  // while "ant" is being said; the first says a word
-    std::vector<std::string> heardNext;
+    std::vector<std::string> saidNext;
 };
 
 // When the steps after the first act on the word it said.
@@ -108,11 +145,12 @@ void Act(const Step& step) {
         fw::speech_queue::Speak(step.text, step.then == Then::Interrupt);
 }
 
-// What is heard after "ant", which the steps act on while it is said; nullopt when "ant" had ended
+// What is said after "ant", which the steps act on while it is said; nullopt when "ant" had ended
 // before they were done, the test held up meanwhile, so that nothing can be told from it.
-std::optional<std::vector<std::string>> HeardAfterTheSteps(const Case& test, FirstWord firstWord) {
+std::optional<std::vector<std::string>> SaidAfterTheSteps(const Case& test, FirstWord firstWord) {
     fw::speech_queue::Speak("ant", false);
     const bool heardAnt = WaitFor([] { return Heard() == "ant"; });
+    const std::size_t startsBefore = StartsSoFar();
     letGo = false;
     holdNextWord = firstWord == FirstWord::BeingMade;
     const int made = wordsMade;
@@ -120,15 +158,15 @@ std::optional<std::vector<std::string>> HeardAfterTheSteps(const Case& test, Fir
     EXPECT_TRUE(WaitFor([&] { return firstWord == FirstWord::Made ? wordsMade > made : holding.load(); }));
     bool antWentOn = heardAnt;
     for (auto step = test.steps.begin() + 1; step != test.steps.end(); ++step) {
-        if (step->then == Then::Interrupt) antWentOn = antWentOn && Heard() == "ant";
+        const bool interrupts = step->then == Then::Interrupt;
+        if (interrupts) antWentOn = antWentOn && Heard() == "ant";
         Act(*step);
+        EXPECT_FALSE(interrupts && Heard() == "ant") << "the word interrupted went on";
     }
-    const bool interrupted = test.steps.back().then == Then::Interrupt;
-    if (!interrupted) antWentOn = antWentOn && Heard() == "ant";  // never cut
-    std::vector<std::string> heard = HeardUntilSilent();
+    if (test.steps.back().then != Then::Interrupt) antWentOn = antWentOn && Heard() == "ant";  // never cut
+    WaitUntilSilent();
     if (!antWentOn) return std::nullopt;
-    if (!interrupted && !heard.empty() && heard.front() == "ant") heard.erase(heard.begin());
-    return heard;
+    return SaidSince(startsBefore);
 }
 
 // A word replaced, or whose screen has gone, is never heard: whether it already waits its turn or
@@ -157,10 +195,10 @@ TEST(SpeechQueueTest, AWordBeingSaidIsNeverCutAndOnlyTheNewestWaits) {
     for (const FirstWord firstWord : {FirstWord::Made, FirstWord::BeingMade}) {
         for (const Case& test : cases) {
             SCOPED_TRACE(testing::Message() << test.name << (firstWord == FirstWord::Made ? "" : ", still being made"));
-            std::optional<std::vector<std::string>> heard;
-            for (int attempt = 0; attempt < kTries && !heard; ++attempt) heard = HeardAfterTheSteps(test, firstWord);
-            ASSERT_TRUE(heard) << "\"ant\" ended before the steps were done, " << kTries << " times";
-            EXPECT_EQ(*heard, test.heardNext);
+            std::optional<std::vector<std::string>> said;
+            for (int attempt = 0; attempt < kTries && !said; ++attempt) said = SaidAfterTheSteps(test, firstWord);
+            ASSERT_TRUE(said) << "\"ant\" ended before the steps were done, " << kTries << " times";
+            EXPECT_EQ(*said, test.saidNext);
         }
     }
     fw::speech_queue::Stop();
