@@ -20,6 +20,11 @@ int ChannelsMixing() {
     return api != nullptr ? api->channelsMixing() : 0;
 }
 
+std::vector<int> MixingLengthsMs() {
+    const sound_module::Api* api = sound_module::IfLoaded();
+    return api != nullptr ? api->mixingLengthsMs() : std::vector<int>();
+}
+
 void Close() {
     if (const sound_module::Api* api = sound_module::EndRun()) api->close();
 }

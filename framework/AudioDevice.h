@@ -2,6 +2,7 @@
 // The one audio device shared by sounds, speech and the movie kit. It sleeps while nothing plays
 // and wakes for the next sound, from whichever thread starts it.
 #include <cstdint>
+#include <vector>
 
 namespace fw::audio {
 
@@ -29,6 +30,8 @@ int DurationMs(std::uint64_t bytes);
 // How many mixer channels the device plays now; a sound that waits for the device to wake does not
 // count yet.
 int ChannelsMixing();
+// The length in ms of each sound the device plays now: how a test tells the sounds apart.
+std::vector<int> MixingLengthsMs();
 // At the end of the run; never waits for a sound module still loading. A later Open starts the
 // audio again.
 void Close();

@@ -7,37 +7,58 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <optional>
 
 namespace fw {
 
-// Without any sound (no module, or no audio at all) the reason has been said once already.
+// The file's bytes until the sound is first needed, then what they decoded to.
+struct Sound::Source {
+    std::string path;
+    std::optional<std::string> bytes;
+    std::shared_ptr<Data> decoded;
+};
+
+// The file is read at once, so that the first call of a sound's accessor is its one look at it.
 Sound Sound::FromFile(const std::string& path) {
     // Ten seconds at the highest rate a sound may have (7.3 MiB), with room for the file's other parts.
     constexpr std::uint64_t kMaxSoundBytes = 8ull << 20;
-    const sound_module::Api* api = sound_module::Loaded();
-    if (api == nullptr || !api->start()) {
-        return Sound();
-    }
     RegularFile file(path);
-    const auto bytes = file.ReadAll(kMaxSoundBytes);
+    std::optional<std::string> bytes = file.ReadAll(kMaxSoundBytes);
     if (!bytes) {
         Warn(path, file.Missing() ? "not loaded: the file is missing" : file.Problem());
         return Sound();
     }
-    return Sound(api->soundFromWav(*bytes, path));
+    return Sound(std::make_shared<Source>(Source{path, std::move(bytes), nullptr}));
+}
+
+// Without any sound (no module, or no audio at all) the reason has been said once already.
+Sound::Data* Sound::Decoded() const {
+    if (!source_) return nullptr;
+    if (source_->bytes) {
+        const std::string bytes = std::move(*source_->bytes);
+        source_->bytes.reset();
+        const sound_module::Api* api = sound_module::Loaded();
+        if (api != nullptr && api->start()) source_->decoded = api->soundFromWav(bytes, source_->path);
+    }
+    return source_->decoded.get();
 }
 
 void Sound::Play() const {
-    if (data_) data_->Play();
+    if (Data* data = Decoded()) data->Play();
 }
 
-bool Sound::IsPlaying() const { return data_ && data_->IsPlaying(); }
+bool Sound::IsPlaying() const { return source_ && source_->decoded && source_->decoded->IsPlaying(); }
 
 void Sound::Stop() const {
-    if (data_) data_->Stop();
+    if (source_ && source_->decoded) source_->decoded->Stop();
 }
 
-int Sound::LengthMs() const { return data_ ? data_->LengthMs() : 0; }
+bool Sound::IsNull() const { return Decoded() == nullptr; }
+
+int Sound::LengthMs() const {
+    const Data* data = Decoded();
+    return data ? data->LengthMs() : 0;
+}
 
 void WaitUntilSoundEnds(const Sound& sound) {
     constexpr int kGraceMs = 1000;

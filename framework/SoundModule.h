@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/AudioDevice.h"
 #include "framework/Sound.h"
@@ -56,6 +57,7 @@ struct Api {
     void (*close)();
     audio::Format (*outputFormat)();
     int (*channelsMixing)();
+    std::vector<int> (*mixingLengthsMs)();
     void (*keepDeviceAwake)(bool awake);
     // The WAV file's bytes as a sound; null, with one warning naming the file, when they hold none.
     std::shared_ptr<Sound::Data> (*soundFromWav)(const std::string& bytes, const std::string& path);

@@ -104,10 +104,15 @@ void Load() {
     const Api* api = path.empty() || RunEnded(loader) ? nullptr : Open(loader, path);
     // Once the run has ended nobody needs the audio, and the end waits for no device.
     const bool started = api != nullptr && !RunEnded(loader) && api->start();
-    const std::lock_guard<std::mutex> guard(loader.lock);
-    loader.api = started ? api : nullptr;
-    loader.state = started ? State::Loaded : State::Failed;
+    std::unique_lock<std::mutex> guard(loader.lock);
+    // Nor does the end wait for a start under way: audio it started meanwhile is closed here, and
+    // from now on the end finds the module loaded and closes it itself.
+    const bool startedAsTheRunEnded = started && loader.runEnded;
+    loader.api = started && !startedAsTheRunEnded ? api : nullptr;
+    loader.state = loader.api != nullptr ? State::Loaded : State::Failed;
     loader.done.notify_all();
+    guard.unlock();
+    if (startedAsTheRunEnded) api->close();
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ const Api* IfLoaded();
 // A further entry of the loaded module, by its name; null when there is none or no module.
 void* Symbol(const char* name);
 // At the end of the run, and never waiting: a load still under way is left to its thread, which
-// then starts no audio. The module's interface when it has loaded, to close it.
+// then starts no audio, or closes what it was starting as the run ended. The module's interface
+// when it has loaded, to close it.
 const Api* EndRun();
 // The module file, for a warning about it; empty when the program's own folder is unknown.
 std::string ModuleFile();

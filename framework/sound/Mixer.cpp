@@ -28,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
+constexpr audio::Format kFormat{kFrequency, AUDIO_S16SYS, kChannels};
 constexpr int kChannelGrowth = 8;
 // How long the device stays awake after the last sound: a card's word and the chime of the next
 // card, moments apart, find it awake.
@@ -82,6 +83,7 @@ struct Mixer {
     std::vector<Channel> channels;
     Clock::time_point lastHeard;
     Limiter limiter{kFrequency, kChannels, static_cast<double>(MIX_MAX_VOLUME) / levels::kMixHeadroomVolume};
+    std::atomic<void (*)()> limiterResetObserver{nullptr};
 };
 
 // Never destroyed: sounds held in statics release their channels during exit.
@@ -123,13 +125,20 @@ void FadeEffect(int, void* stream, int length, void* context) {
     fade.frames.store(std::min(faded, kFadeFrames), std::memory_order_release);
 }
 
+// The limiter starts afresh while no audio thread runs: SDL_mixer keeps the post-mix hook across a
+// close, so from the moment the device opens its thread may be running the limiter.
+void ResetLimiter(Mixer& mixer) {
+    mixer.limiter.Reset();
+    if (const auto observe = mixer.limiterResetObserver.load()) observe();
+}
+
 // Always in the one format, whatever the device's own: SDL converts, and every sound converted
 // before the device slept still fits it after it woke. The channels are added with room to spare,
 // and the limiter takes the sum back to its level.
 bool OpenDevice() {
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
     Mixer& mixer = TheMixer();
-    mixer.limiter.Reset();
+    ResetLimiter(mixer);
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
     Mix_MasterVolume(levels::kMixHeadroomVolume);
     Mix_SetPostMix(Limit, &mixer.limiter);
     return true;
@@ -322,7 +331,7 @@ bool Start() {
     // Qt owns the process's signals; SDL must not install its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietSystemSoundLibrary();
-    ChooseConverters();  // before the mixer's thread, the speech's and the caller's convert at once
+    ChooseConverters();
     mixer.answered = false;
     mixer.stopping = false;
     mixer.keeper = SDL_CreateThread(KeepDevice, "mixer", nullptr);
@@ -357,9 +366,7 @@ void Stop() {
     mixer.channels.clear();
 }
 
-audio::Format OutputFormat() {
-    return Started() ? audio::Format{kFrequency, AUDIO_S16SYS, kChannels} : audio::Format{};
-}
+audio::Format OutputFormat() { return Started() ? kFormat : audio::Format{}; }
 
 int ReserveChannel() {
     Mixer& mixer = TheMixer();
@@ -440,6 +447,16 @@ int MixingCount() {
     return mixer.device == Device::Awake ? CountPlaying(mixer) : 0;
 }
 
+std::vector<int> MixingLengthsMs() {
+    Mixer& mixer = TheMixer();
+    const std::lock_guard<std::mutex> guard(mixer.lock);
+    std::vector<int> lengths;
+    if (mixer.device != Device::Awake) return lengths;
+    for (int channel = 0; channel < static_cast<int>(mixer.channels.size()); ++channel)
+        if (Mix_Playing(channel) != 0) lengths.push_back(kFormat.DurationMs(Mix_GetChunk(channel)->alen));
+    return lengths;
+}
+
 void SetVolume(int channel, int volume) {
     Mixer& mixer = TheMixer();
     const std::lock_guard<std::mutex> guard(mixer.lock);
@@ -454,6 +471,8 @@ int Volume(int channel) {
     const std::lock_guard<std::mutex> guard(mixer.lock);
     return ValidChannel(mixer, channel) ? mixer.channels[static_cast<std::size_t>(channel)].volume : 0;
 }
+
+void ObserveLimiterResets(void (*observer)()) { TheMixer().limiterResetObserver = observer; }
 
 void KeepAwake(bool awake) {
     Mixer& mixer = TheMixer();

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <vector>
 
 #include "framework/AudioDevice.h"
 
@@ -37,9 +38,16 @@ void FadeOut(int channel);
 bool Playing(int channel);
 // The channels the device plays now, not counting those that wait for it to wake.
 int MixingCount();
+// The length in ms of each sound the device plays now, by channel: how a test tells the sounds
+// apart.
+std::vector<int> MixingLengthsMs();
 // The channel's volume, 0..MIX_MAX_VOLUME, kept while the device sleeps.
 void SetVolume(int channel, int volume);
 int Volume(int channel);
+
+// For a test: called on the mixer's thread each time the limiter starts afresh, which is before
+// the device opens.
+void ObserveLimiterResets(void (*observer)());
 
 // While set, the device stays awake; setting it returns once the device is awake. One unbroken
 // stream for a test that records the output, and no device threads coming and going.

@@ -37,8 +37,8 @@ std::vector<std::int16_t> ToMixerFormat(const SourceFormat& source, const void* 
 }
 
 void ChooseConverters() {
-    SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_S16SYS, 2, 44100);
+    SDL_AudioCVT any;
+    SDL_BuildAudioCVT(&any, AUDIO_U8, 1, 8000, AUDIO_S16SYS, 2, 44100);
 }
 
 Mix_Chunk ChunkOf(std::vector<std::int16_t>& samples) {

@@ -19,9 +19,9 @@ struct SourceFormat {
 std::vector<std::int16_t> ToMixerFormat(const SourceFormat& source, const void* data, std::size_t bytes,
                                         std::string& error);
 
-// SDL picks its sample converters at its first conversion, unguarded, so two threads converting
-// for the first time at once may find none and fail. This picks them: call it before any other
-// thread can convert.
+// SDL chooses its sample converters at the first conversion built, without a lock: threads that
+// convert for the first time at once may find none chosen, and their sounds fail to load. Chosen
+// once, as the mixer starts, before any thread of its own or of the speech converts.
 void ChooseConverters();
 
 // A chunk that plays the samples without owning them.

@@ -33,6 +33,7 @@ const sound_module::Api kApi = {
     .close = Close,
     .outputFormat = mixer::OutputFormat,
     .channelsMixing = mixer::MixingCount,
+    .mixingLengthsMs = mixer::MixingLengthsMs,
     .keepDeviceAwake = mixer::KeepAwake,
     .soundFromWav = mixer::SoundFromWav,
     .speak = speech_queue::Speak,

@@ -88,6 +88,19 @@ TEST(ResourceAccessors, ASoundOrTextMissingAtTheFirstCallStaysEmptyForTheRun) {
     EXPECT_EQ(ReadMeFirstMac4(), "");
 }
 
+// The first call of a sound's accessor reads its file, whatever the call is for: a later play uses
+// what it read, though the file has gone meanwhile.
+TEST(ResourceAccessors, ASoundFirstAskedWhetherItPlaysIsReadThenAndPlaysLater) {
+    if (!fixtures::InFreshProcess()) return;
+    fixtures::OwnResources install;
+    install.CopyFromBuild("sndChicken.wav");
+    EXPECT_FALSE(sndChicken().IsPlaying());
+    sndChicken().Stop();
+    fs::remove(install.File("sndChicken.wav"));
+    EXPECT_FALSE(sndChicken().IsNull());
+    EXPECT_GT(sndChicken().LengthMs(), 0);
+}
+
 TEST(ResourceAccessors, AHelpTextComesBackByteForByteAndIsReadOnce) {
     if (!fixtures::InFreshProcess()) return;
     fixtures::OwnResources install;

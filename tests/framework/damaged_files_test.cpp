@@ -265,6 +265,7 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
         bytes.replace(16, 8, BigEndian32Bytes(width) + BigEndian32Bytes(height));
         return bytes;
     };
+    const std::size_t pixelsType = png.find("IDAT");  // after the chunk\'s length, before its data
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -273,7 +274,10 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
     };
     const Case cases[] = {
         {"empty", [](const fs::path& path) { Write(path, ""); }, "is empty"},
-        {"cut short", [&](const fs::path& path) { Write(path, png.substr(0, png.size() / 2)); },
+        {"cut in a chunk's header", [&](const fs::path& path) { Write(path, png.substr(0, pixelsType + 2)); },
+         "is broken: it is cut short"},
+        // As many bytes as a chunk's frame are left from its start: only its stated length shows the cut.
+        {"cut in a chunk's data", [&](const fs::path& path) { Write(path, png.substr(0, pixelsType + 8)); },
          "is broken: it is cut short"},
         {"random bytes", [](const fs::path& path) { Write(path, std::string(4000, '\x5a')); }, "is not a PNG picture"},
         {"a BMP picture", [](const fs::path& path) { Write(path, ImageBytes("BMP")); }, "is not a PNG picture"},

@@ -1,9 +1,13 @@
 // Sound converted to the mixer's format: a conversion larger than the converter can count is
-// refused before anything is allocated for it.
+// refused before anything is allocated for it, and no two threads are the first to convert at once.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <SDL_audio.h>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/sound/Mixer.h"
@@ -11,6 +15,36 @@
 #include "support/child_process.h"
 
 namespace {
+
+// The thread that built the process's first conversion, seen through the test program's stand-in
+// for SDL's, which the mixer's conversions, linked into the test program, reach.
+std::mutex buildersLock;
+std::optional<std::thread::id> firstBuilder;
+
+}  // namespace
+
+extern "C" int SDL_BuildAudioCVT(SDL_AudioCVT* cvt, SDL_AudioFormat sourceFormat, Uint8 sourceChannels, int sourceRate,
+                                 SDL_AudioFormat format, Uint8 channels, int rate) {
+    static const auto build = reinterpret_cast<decltype(&SDL_BuildAudioCVT)>(dlsym(RTLD_NEXT, "SDL_BuildAudioCVT"));
+    {
+        const std::lock_guard<std::mutex> guard(buildersLock);
+        if (!firstBuilder) firstBuilder = std::this_thread::get_id();
+    }
+    return build(cvt, sourceFormat, sourceChannels, sourceRate, format, channels, rate);
+}
+
+namespace {
+
+// SDL chooses its converters at the first conversion built, without a lock: a word and a sound
+// converted for the first time at once may find none, and fail to load. The mixer has them chosen
+// as it starts, on the thread that starts it, before its own thread or the speech's converts.
+TEST(MixerFormatTest, TheConvertersAreChosenAsTheMixerStartsBeforeAnyOtherThreadConverts) {
+    if (!fixtures::InFreshProcess()) return;
+    ASSERT_TRUE(fw::mixer::Start());
+    const std::lock_guard<std::mutex> guard(buildersLock);
+    EXPECT_EQ(firstBuilder, std::this_thread::get_id());
+    fw::mixer::Stop();
+}
 
 TEST(MixerFormatTest, AConversionBeyondWhatTheConverterCountsIsRefused) {
     if (!fixtures::InFreshProcess()) return;  // a mixer of the test's own, not the sound module's

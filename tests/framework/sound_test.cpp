@@ -104,12 +104,12 @@ TEST_F(SoundTest, AbsentSoundsAreSilentAndSayWhyOnce) {
         SCOPED_TRACE(c.label);
         testing::internal::CaptureStderr();
         const fw::Sound sound = c.path.empty() ? fw::Sound() : fw::Sound::FromFile(c.path);
-        const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(sound.IsNull());
         EXPECT_EQ(sound.LengthMs(), 0);
         sound.Play();
         EXPECT_FALSE(sound.IsPlaying());
         sound.Stop();
+        const std::string messages = testing::internal::GetCapturedStderr();
         if (!c.path.empty()) {
             EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
             EXPECT_NE(messages.find(c.path), std::string::npos) << messages;
@@ -168,9 +168,9 @@ TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
         testing::internal::CaptureStderr();
         const fw::Sound sound = fw::Sound::FromFile(path);
-        const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_EQ(sound.IsNull(), !c.refusal.empty());
         EXPECT_NEAR(sound.LengthMs(), c.lengthMs, 5);
+        const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_EQ(messages, c.refusal.empty() ? "" : "matchgame: " + path + ": not loaded: " + c.refusal + "\n");
         fw::ForgetWarnings();
     }

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <espeak-ng/espeak_ng.h>
@@ -54,7 +53,7 @@ protected:
         QElapsedTimer silentSince;
         return QTest::qWaitFor(
             [&] {
-                if (Mix_Playing(-1) > 0)
+                if (fw::audio::ChannelsMixing() > 0)
                     silentSince.invalidate();
                 else if (!silentSince.isValid())
                     silentSince.start();
@@ -64,10 +63,9 @@ protected:
     }
 
     // The length of the sound the mixer plays now; 0 when it plays none.
-    static Uint32 PlayingBytes() {
-        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-            if (Mix_Playing(channel) != 0) return Mix_GetChunk(channel)->alen;
-        return 0;
+    static int PlayingMs() {
+        const std::vector<int> lengths = fw::audio::MixingLengthsMs();
+        return lengths.empty() ? 0 : lengths.front();
     }
 
     const std::string longText_ = "one two three four five six seven eight";
@@ -93,7 +91,7 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
     QElapsedTimer clock;
     clock.start();
     fw::Speak(longText_);
-    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
     fw::Speak(shortText_);
     const qint64 endedAt = fixtures::MsUntilSilent(clock, fw::IsSpeaking, 30000);
     ASSERT_NE(endedAt, -1);
@@ -104,7 +102,7 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
 // Nothing but the queue's own timer can start the second here.
 TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
     fw::Speak(shortText_);
-    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
     fw::Speak(longText_);
     ASSERT_TRUE(WaitUntilTheMixerRests());
     EXPECT_FALSE(fw::IsSpeaking()) << "the second waited until someone asked";
@@ -112,15 +110,15 @@ TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
 
 TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
     fw::Speak(longText_);
-    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
-    const Uint32 longBytes = PlayingBytes();
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
+    const int longMs = PlayingMs();
     fw::Speak(longText_);
     fw::Speak(shortText_, true);
     EXPECT_TRUE(fw::IsSpeaking());
-    EXPECT_NE(PlayingBytes(), longBytes) << "the interrupted speech went on";
+    EXPECT_NE(PlayingMs(), longMs) << "the interrupted speech went on";
     // Words are made on the speech thread: the first thing heard after the interruption is the short one.
-    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
-    EXPECT_LT(PlayingBytes(), longBytes) << "the queued speech came first";
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
+    EXPECT_LT(PlayingMs(), longMs) << "the queued speech came first";
     ASSERT_TRUE(WaitUntilTheMixerRests());
     EXPECT_FALSE(fw::IsSpeaking()) << "the queued speech was kept";
 }
@@ -134,15 +132,15 @@ public:
 TEST_F(SpeechTest, AClosingWindowTakesTheWordWaitingWithIt) {
     wScreen& screen = wScreen::Instance();
     fw::Speak(longText_);
-    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingBytes() > 0; }, 20000));
-    const Uint32 longBytes = PlayingBytes();
+    ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
+    const int longMs = PlayingMs();
     fw::Speak(shortText_);
     screen.Close();
-    EXPECT_EQ(PlayingBytes(), longBytes) << "the word being spoken was cut";
+    EXPECT_EQ(PlayingMs(), longMs) << "the word being spoken was cut";
     bool heardAnother = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            heardAnother = heardAnother || (PlayingBytes() != 0 && PlayingBytes() != longBytes);
+            heardAnother = heardAnother || (PlayingMs() != 0 && PlayingMs() != longMs);
             return !fw::IsSpeaking();
         },
         20000));

@@ -4,16 +4,20 @@
 #include "framework/AudioDevice.h"
 #include "framework/Seams.h"
 #include "framework/Sound.h"
+#include "framework/SoundModuleLoader.h"
 #include "framework/SpeechSynthesis.h"
 #include "moviekit/Movie.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/tone_sound.h"
+#include "support/ui.h"
 
 #include <link.h>
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -164,6 +169,65 @@ TEST(NoSoundModuleTest, TheRunEndsWithoutWaitingForAModuleThatNeverStarts) {
     EXPECT_EQ(LinesOfTheProgram(child.standardError), 1) << child.standardError;
     EXPECT_NE(child.standardError.find("matchgame: sound module: still loading"), std::string::npos)
         << child.standardError;
+}
+
+// The current test run again in a child, beside a module of this file's variants.
+fixtures::ChildResult RerunBesideModule(const std::string& variant) {
+    const fixtures::CopiedInstall install({"modules"});
+    OtherModule(variant)(install.Root() / "modules" / "libmatchgame_sound.so");
+    return fixtures::RerunCurrentTestInChild({}, install.Program().string());
+}
+
+// As its screen closes, the board asks its sounds whether they play and stops them, perhaps before
+// the module has loaded. A sound never played is not playing: that holds nothing up and says
+// nothing, even while the module's audio never starts.
+TEST(NoSoundModuleTest, AskingWhetherASoundPlaysOrStoppingItNeverWaitsForTheModule) {
+    if (fixtures::InChildProcess()) {
+        fw::sound_module::StartLoading();  // as the first window shown does
+        const QTemporaryDir folder;
+        const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 200);
+        EXPECT_FALSE(sound.IsPlaying());
+        sound.Stop();
+        fw::audio::Close();
+        return;
+    }
+    const fixtures::ChildResult child = RerunBesideModule("START_HANGS");
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(child.standardError), 0) << child.standardError;
+}
+
+// What the held module (other_module.cpp) tells: its audio starts once the test lets it.
+std::atomic<bool> heldModuleStarting{false};
+std::atomic<bool> heldModuleMayStart{false};
+std::atomic<bool> heldModuleClosed{false};
+
+}  // namespace
+
+extern "C" void matchgame_test_module_starts() {
+    heldModuleStarting = true;
+    while (!heldModuleMayStart) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+extern "C" void matchgame_test_module_closes() { heldModuleClosed = true; }
+
+namespace {
+
+// The run may end while the module's audio starts, which the end does not wait for: the audio is
+// closed as soon as it has started, and the module counts as not loaded.
+TEST(NoSoundModuleTest, AudioThatStartsAsTheRunEndsIsClosedAtOnce) {
+    if (fixtures::InChildProcess()) {
+        fw::sound_module::StartLoading();
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, 60000));
+        fw::audio::Close();
+        heldModuleMayStart = true;
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleClosed || fw::sound_module::IfLoaded() != nullptr; }, 60000));
+        EXPECT_TRUE(heldModuleClosed) << "the audio that started as the run ended was left on";
+        EXPECT_EQ(fw::sound_module::IfLoaded(), nullptr);
+        return;
+    }
+    const fixtures::ChildResult child = RerunBesideModule("START_HELD");
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(LinesOfTheProgram(child.standardError), 0) << child.standardError;
 }
 
 TEST(NoSoundModuleTest, AMovieKitOfAnotherBuildIsRefusedAndNoMusicPlays) {

@@ -1,13 +1,21 @@
 // Sound modules that are not this build's own, for the loader's tests; the one variant a build of
 // this file defines decides how each differs. ONE_MORE_ENTRY and OTHER_VERSION: an entry table of
 // another build, which the program must refuse before it calls any entry. START_HANGS: audio that
-// never starts, as with a sound server that never answers. KIT_OTHER_VERSION: the movie kit's table
-// of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a module whose runtime
-// must be in the program from its start. NULL_TABLE: an entry that hands over no table at all.
+// never starts, as with a sound server that never answers. START_HELD: audio that starts when the
+// test program lets it, and that tells the program it is starting and closing. KIT_OTHER_VERSION:
+// the movie kit's table of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a
+// module whose runtime must be in the program from its start. NULL_TABLE: an entry that hands over
+// no table at all.
 #include "framework/SoundModule.h"
 #include "moviekit/KitModule.h"
 
 #include <unistd.h>
+
+#ifdef START_HELD
+// The test program's own, which it exports.
+extern "C" void matchgame_test_module_starts();
+extern "C" void matchgame_test_module_closes();
+#endif
 
 namespace {
 
@@ -16,11 +24,17 @@ namespace module = fw::sound_module;
 bool Start() {
 #ifdef START_HANGS
     for (;;) pause();
+#elif defined(START_HELD)
+    matchgame_test_module_starts();
 #endif
     return true;
 }
 
-void Close() {}
+void Close() {
+#ifdef START_HELD
+    matchgame_test_module_closes();
+#endif
+}
 
 struct Table {
     module::Api api;

@@ -1,8 +1,13 @@
 // What a child hears, as the mixer mixes it: every word as loud as every other and clear of the
 // chime, the tunes under the words and gone without a click, and nothing the game plays together
 // clips. Each test listens in a child process whose mixer writes its output to file.
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <span>
@@ -284,8 +289,61 @@ INSTANTIATE_TEST_SUITE_P(Tunes, TuneLevelTest,
                              return file.substr(3, file.find('-') - 3);
                          });
 
-// A word, the hen, the chime and a tune all at once: their peaks add up to more than full scale,
-// and the limiter bends the sum under the ceiling.
+// How the limiter acts while the test listens, seen on both sides of it: the test program stands
+// in for SDL_mixer's registration of the mix's last stage, and exports it, so the sound module's
+// limiter is registered behind this listener.
+struct LimiterActs {
+    std::atomic<bool> listening{false};
+    std::atomic<int> loudestSum{0};  // of the channels as the mixer adds them, before the limiter
+    std::atomic<int> soundingBuffers{0};
+    std::atomic<int> bentBuffers{0};  // by more than rounding
+    std::atomic<double> deepestGain{1.0};
+
+    // On the audio thread, for each buffer: its loudest sample before the limiter and after it.
+    void Note(int sum, int heard) {
+        loudestSum = std::max(loudestSum.load(), sum);
+        ++soundingBuffers;
+        const double gain = heard / (sum * 128.0 / fw::levels::kMixHeadroomVolume);
+        if (gain * kRoom >= 1.0) return;
+        ++bentBuffers;
+        deepestGain = std::min(deepestGain.load(), gain);
+    }
+};
+LimiterActs limiterActs;
+
+using PostMix = void (*)(void* state, std::uint8_t* stream, int length);
+std::atomic<PostMix> limiter{nullptr};
+std::atomic<void*> limiterState{nullptr};
+
+int LoudestOf(const std::uint8_t* stream, int length) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    int loudest = 0;
+    for (int i = 0; i < length / 2; ++i) loudest = std::max(loudest, std::abs(int{samples[i]}));
+    return loudest;
+}
+
+void ListenAroundTheLimiter(void*, std::uint8_t* stream, int length) {
+    const int sum = limiterActs.listening ? LoudestOf(stream, length) : 0;
+    if (const PostMix next = limiter) next(limiterState, stream, length);
+    if (sum > 0) limiterActs.Note(sum, LoudestOf(stream, length));
+}
+
+}  // namespace
+
+extern "C" void Mix_SetPostMix(PostMix mix, void* state) {
+    static const auto registration = reinterpret_cast<void (*)(PostMix, void*)>(
+        dlsym(dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD), "Mix_SetPostMix"));
+    limiterState = state;
+    limiter = mix;
+    registration(mix != nullptr ? ListenAroundTheLimiter : nullptr, nullptr);
+}
+
+namespace {
+
+// A word, the hen, the chime and a tune all at once: their peaks add up to more than full scale.
+// The mixer adds them with room enough that their sum reaches the limiter unclipped, the limiter
+// bends only the moments where they come together, no deeper than their planned peaks need, and
+// nothing heard goes over the ceiling.
 TEST_F(MixLevelsTest, EverythingAtOnceStaysUnderTheCeiling) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild();
     ASSERT_TRUE(fw::audio::Open());
@@ -295,12 +353,22 @@ TEST_F(MixLevelsTest, EverythingAtOnceStaysUnderTheCeiling) {
     ASSERT_TRUE(PlayMusicFile("sndFast-Converted.mov", movie, bytes));
     EXPECT_TRUE(mix.Pass(500));
     const std::uint64_t from = mix.Position();
+    limiterActs.listening = true;
     for (const std::string& text : EverySpokenText()) {
         fw::Speak(text);
         sndChicken().Play();
         sndRegSuccess().Play();
         EXPECT_TRUE(ui::WaitUntil(Silent));
     }
+    limiterActs.listening = false;
+    using namespace fw::levels;
+    const double plannedPeaks = kCeiling + kHenPeak + kChimePeak + kTunePeak;
+    const double sum = limiterActs.loudestSum / 32768.0;
+    EXPECT_LE(sum, plannedPeaks * kMixHeadroomVolume / 128.0 * kRoom) << "before the limiter: " << Dbfs(sum) << " dBFS";
+    EXPECT_GE(limiterActs.deepestGain, kCeiling / plannedPeaks) << "the limiter's deepest bend";
+    ASSERT_GT(limiterActs.soundingBuffers, 0);
+    EXPECT_LE(limiterActs.bentBuffers * 20, limiterActs.soundingBuffers)
+        << limiterActs.bentBuffers << " of " << limiterActs.soundingBuffers << " buffers bent";
     const Levels all = mix.Measure(from, mix.Position());
     EXPECT_EQ(all.fullScaleSamples, 0u);
     EXPECT_LE(all.peak, kHighestPeak) << Dbfs(all.peak) << " dBFS";
