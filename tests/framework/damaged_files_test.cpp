@@ -88,13 +88,6 @@ std::string ImageBytes(const char* format, int width = 40, int height = 30) {
     return bytes.toStdString();
 }
 
-// Four bytes, most significant first, as PNG stores its numbers.
-std::string BigEndian32Bytes(std::uint32_t value) {
-    std::string bytes;
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift));
-    return bytes;
-}
-
 constexpr std::uint64_t kShownTextLimit = 1'000'000;
 
 bool NoIconFrom(const fw::FolderItem& file) {
@@ -262,7 +255,7 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
     // The header's width and height, the picture's own data as it was.
     auto claiming = [&](std::uint32_t width, std::uint32_t height) {
         std::string bytes = png;
-        bytes.replace(16, 8, BigEndian32Bytes(width) + BigEndian32Bytes(height));
+        bytes.replace(16, 8, fixtures::BigEndianBytes(width, 4) + fixtures::BigEndianBytes(height, 4));
         return bytes;
     };
     const std::size_t pixelsType = png.find("IDAT");  // after the chunk\'s length, before its data

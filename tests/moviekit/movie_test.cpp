@@ -84,14 +84,9 @@ std::string Patched(std::string movie, const std::string& landmark, std::size_t 
     return at == std::string::npos ? movie : movie.replace(at + offset, bytes.size(), bytes);
 }
 
-std::string BigEndian32(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
 // A track's stated length in its own time units sits 20 bytes into its media header.
 std::string WithStatedLength(const std::string& movie, std::uint32_t units) {
-    return Patched(movie, "mdhd", 20, BigEndian32(units));
+    return Patched(movie, "mdhd", 20, fixtures::BigEndianBytes(units, 4));
 }
 
 int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }

@@ -3,6 +3,7 @@
 #include "resgen/audio/MovieEncoder.h"
 #include "resgen/audio/WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -30,6 +31,12 @@ void WriteWav(const std::filesystem::path& path, const resgen::Pcm& sound) {
 std::string LittleEndianBytes(std::uint32_t value, int bytes) {
     std::string out;
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+    return out;
+}
+
+std::string BigEndianBytes(std::uint32_t value, int bytes) {
+    std::string out = LittleEndianBytes(value, bytes);
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -31,6 +31,8 @@ struct WavFields {
 std::string WavBytes(const WavFields& fields);
 // A number as a file header stores it: that many bytes, least significant first.
 std::string LittleEndianBytes(std::uint32_t value, int bytes);
+// The same, most significant first, as PNG and movies store their numbers.
+std::string BigEndianBytes(std::uint32_t value, int bytes);
 // A chunk of the RIFF format, padded to an even length.
 std::string RiffChunk(const std::string& id, const std::string& body);
 
