@@ -9,6 +9,7 @@
 #include "moviekit/Movie.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
+#include "support/module_file.h"
 #include "support/tone_sound.h"
 #include "support/ui.h"
 
@@ -20,12 +21,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <thread>
 
 namespace {
@@ -60,11 +59,9 @@ int LinesOfTheProgram(const std::string& text) {
 namespace fs = std::filesystem;
 
 const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
-
-std::string BuiltModule() {
-    std::ifstream file(kBuildFolder / "modules" / "libmatchgame_sound.so", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
+using fixtures::module_file::BuiltModule;
+using fixtures::module_file::EditLoadable;
+using fixtures::module_file::Segment;
 
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -72,17 +69,7 @@ void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path,
 std::function<void(const fs::path&)> SecondLoadableMovedTo(std::uint64_t address) {
     return [address](const fs::path& path) {
         std::string image = BuiltModule();
-        ElfW(Ehdr) header;
-        std::memcpy(&header, image.data(), sizeof header);
-        int loadables = 0;
-        for (std::size_t index = 0; index < header.e_phnum; ++index) {
-            ElfW(Phdr) segment;
-            const std::size_t at = header.e_phoff + index * sizeof segment;
-            std::memcpy(&segment, image.data() + at, sizeof segment);
-            if (segment.p_type != PT_LOAD || ++loadables != 2) continue;
-            segment.p_vaddr = segment.p_paddr = address;
-            std::memcpy(image.data() + at, &segment, sizeof segment);
-        }
+        EditLoadable(image, 1, [address](Segment& segment) { segment.p_vaddr = segment.p_paddr = address; });
         Write(path, image);
     };
 }
