@@ -26,15 +26,24 @@ std::uint32_t FormatCode(std::string_view format, std::uint64_t size) {
     return extended ? LittleEndian(format, kSubFormatAt, 2) : tag;
 }
 
-// Why a format chunk describes no sound we play; nullopt when it is one. Judged on its fields as
-// stated, each as wide as the file has it, before any is narrowed to what a sound holds.
-std::optional<std::string> Unsuitable(std::string_view format, std::uint64_t size) {
-    const std::uint32_t tag = FormatCode(format, size);
-    if (tag != kPcm) return "its sound is not PCM (format " + std::to_string(tag) + ")";
-    if (auto channels = ChannelsProblem(LittleEndian(format, 2, 2))) return channels;
-    if (const std::uint32_t bits = LittleEndian(format, 14, 2); bits != 8 && bits != 16)
-        return "its samples have " + std::to_string(bits) + " bits, not 8 or 16";
-    return SampleRateProblem(LittleEndian(format, 4, 4));
+// A format chunk's fields as the file states them, each as wide as the file has it, so that a
+// refusal gives the number the file has.
+struct StatedFormat {
+    std::uint32_t code, channels, frequency, bits;
+};
+
+StatedFormat Stated(std::string_view format, std::uint64_t size) {
+    return {FormatCode(format, size), LittleEndian(format, 2, 2), LittleEndian(format, 4, 4),
+            LittleEndian(format, 14, 2)};
+}
+
+// Why a format chunk describes no sound we play; nullopt when it is one.
+std::optional<std::string> Unsuitable(const StatedFormat& format) {
+    if (format.code != kPcm) return "its sound is not PCM (format " + std::to_string(format.code) + ")";
+    if (auto channels = ChannelsProblem(format.channels)) return channels;
+    if (format.bits != 8 && format.bits != 16)
+        return "its samples have " + std::to_string(format.bits) + " bits, not 8 or 16";
+    return SampleRateProblem(format.frequency);
 }
 
 // The sound of the data chunk, within the file and at most kMaxSoundSeconds long.
@@ -77,13 +86,15 @@ std::optional<WavPcm> ReadWav(std::string_view bytes, std::string& problem) {
                 problem = "its format is cut short";
                 return std::nullopt;
             }
-            if (auto unsuitable = Unsuitable(body, size)) {
+            const StatedFormat stated = Stated(body, size);
+            if (auto unsuitable = Unsuitable(stated)) {
                 problem = std::move(*unsuitable);
                 return std::nullopt;
             }
-            format = WavPcm{static_cast<int>(LittleEndian(body, 14, 2)),
-                            static_cast<int>(LittleEndian(body, 2, 2)),
-                            static_cast<int>(LittleEndian(body, 4, 4)),
+            // Narrowed only now that each is known to be small.
+            format = WavPcm{static_cast<int>(stated.bits),
+                            static_cast<int>(stated.channels),
+                            static_cast<int>(stated.frequency),
                             {}};
         } else if (id == "data") {
             if (!format) break;
