@@ -41,6 +41,13 @@ void ExpectAtLevel(const Levels& levels, double plannedPeak) {
     EXPECT_GT(levels.peak, plannedPeak / 2) << Dbfs(levels.peak) << " dBFS";
 }
 
+// The samples' RMS level in dBFS; far under any sound's for silence.
+double RmsDbfs(std::span<const float> samples) {
+    double energy = 1e-12;
+    for (const float sample : samples) energy += sample * sample;
+    return Dbfs(std::sqrt(energy / static_cast<double>(std::max<std::size_t>(samples.size(), 1))));
+}
+
 // Over the sound itself, from its first sample to its last, as the speech levels each word.
 double LufsOf(const fixtures::MixCapture& mix, std::uint64_t from, std::uint64_t to) {
     const std::vector<float> heard = mix.Samples(from, to);
@@ -204,9 +211,7 @@ TEST_F(MixLevelsTest, EveryWordFadesIn) {
     const auto levelOver = [&](const std::vector<float>& heard, int ms) {
         const std::size_t count = std::min(heard.size(), static_cast<std::size_t>(mix.Frequency() * ms / 1000) *
                                                              static_cast<std::size_t>(mix.Channels()));
-        double energy = 1e-12;
-        for (std::size_t i = 0; i < count; ++i) energy += heard[i] * heard[i];
-        return Dbfs(std::sqrt(energy / static_cast<double>(std::max<std::size_t>(count, 1))));
+        return RmsDbfs(std::span(heard).first(count));
     };
     for (const std::string& text : EverySpokenText()) {
         SCOPED_TRACE(text);
@@ -243,11 +248,8 @@ TEST_P(TuneLevelTest, AWholeTuneAtTheGamesVolumeSoundsAtItsLevelUnderTheWords) {
 void ExpectFadedOut(const std::vector<float>& heard, int frequency, int channels) {
     const auto step = static_cast<std::size_t>(frequency / 200 * channels);
     std::vector<double> levels;
-    for (std::size_t start = 0; start + step <= heard.size(); start += step) {
-        double energy = 0.0;
-        for (std::size_t i = start; i < start + step; ++i) energy += heard[i] * heard[i];
-        levels.push_back(std::max(Dbfs(std::sqrt(energy / static_cast<double>(step))), -80.0));
-    }
+    for (std::size_t start = 0; start + step <= heard.size(); start += step)
+        levels.push_back(std::max(RmsDbfs(std::span(heard).subspan(start, step)), -80.0));
     const auto lastSound = std::find_if(levels.rbegin(), levels.rend(), [](double level) { return level > -80.0; });
     ASSERT_NE(lastSound, levels.rend()) << "the tune was heard";
     const auto sounding = static_cast<int>(levels.rend() - lastSound);
