@@ -1,7 +1,7 @@
 #pragma once
 // The application object: start-up state, the system check and the Help menu's commands.
-#include "framework/Application.h"
-#include "framework/Menu.h"
+#include "framework/run/Application.h"
+#include "framework/ui/Menu.h"
 
 class App : public fw::Application {
 public:

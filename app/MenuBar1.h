@@ -2,7 +2,7 @@
 // The one menu bar of the application and of every window.
 #include <memory>
 
-#include "framework/Menu.h"
+#include "framework/ui/Menu.h"
 
 class MenuBar1 : public fw::MenuBar {
 public:

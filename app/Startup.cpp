@@ -6,8 +6,8 @@
 #include "assets/AppIcon.h"
 #include "assets/ResourceCache.h"
 #include "assets/Resources.h"
-#include "framework/Runtime.h"
-#include "framework/System.h"
+#include "framework/run/Runtime.h"
+#include "framework/run/System.h"
 #include "moviekit/Movie.h"
 #include "title/wSplash.h"
 

@@ -1,6 +1,6 @@
 #include "assets/ResourceCache.h"
 
-#include "framework/Warning.h"
+#include "framework/run/Warning.h"
 
 #include <filesystem>
 #include <system_error>

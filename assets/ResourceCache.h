@@ -3,7 +3,7 @@
 // call; a sound or help text is tried once per run.
 #include <string>
 
-#include "framework/Files.h"
+#include "framework/files/Files.h"
 
 namespace assets {
 

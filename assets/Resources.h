@@ -6,8 +6,8 @@
 #include <string>
 
 #include "assets/Catalogue.h"
-#include "framework/Picture.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
+#include "framework/ui/Picture.h"
 
 #define MATCHGAME_DECLARE_PICTURE(name, extension, width, height) \
     fw::Picture name(); \

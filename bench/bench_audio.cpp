@@ -1,5 +1,5 @@
 #include "app/MusicKey.h"
-#include "framework/SpeechSynthesis.h"
+#include "framework/audio/SpeechSynthesis.h"
 #include "moviekit/Movie.h"
 #include "support/media_fixtures.h"
 #include "tune_timing.h"

@@ -1,4 +1,4 @@
-#include "framework/Picture.h"
+#include "framework/ui/Picture.h"
 
 #include <QFile>
 #include <QImage>

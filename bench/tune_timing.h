@@ -1,7 +1,7 @@
 #pragma once
 // Timing the shipped tunes as the program plays them: how long a call blocks the event loop, and
 // how long until the tune's first samples reach the mixer.
-#include "framework/AudioDevice.h"
+#include "framework/audio/AudioDevice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 
 #include "board/BoardLayout.h"
 #include "board/wMain.h"
-#include "framework/Design.h"
-#include "framework/Picture.h"
+#include "framework/ui/Design.h"
+#include "framework/ui/Picture.h"
 
 namespace board_design {
 

@@ -2,7 +2,7 @@
 
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
 
 void PlayChime() {
     if (mGlobals::bSoundOn) sndRegSuccess().Play();

@@ -1,7 +1,7 @@
 #pragma once
 // The chime of a card turn, of Begin and of the play-again sign: it sounds only while sound
 // effects are on.
-#include "framework/Window.h"
+#include "framework/ui/Window.h"
 
 // Starts the chime and returns at once.
 void PlayChime();

@@ -2,7 +2,7 @@
 #include "app/mGlobals.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/System.h"
+#include "framework/run/System.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "assets/Resources.h"
 #include "board/Chime.h"
 #include "board/wMain.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
 #include "title/wSplash.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "app/MusicKey.h"
 #include "app/mGlobals.h"
 #include "assets/ResourceCache.h"
-#include "framework/FileIdentity.h"
-#include "framework/Warning.h"
+#include "framework/files/FileIdentity.h"
+#include "framework/run/Warning.h"
 
 namespace {
 

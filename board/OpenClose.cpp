@@ -5,8 +5,8 @@
 #include "assets/Resources.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/Runtime.h"
-#include "framework/System.h"
+#include "framework/run/Runtime.h"
+#include "framework/run/System.h"
 #include "title/wSplash.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "app/mGlobals.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/Sound.h"
-#include "framework/System.h"
+#include "framework/audio/Sound.h"
+#include "framework/run/System.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "board/Chime.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/System.h"
+#include "framework/run/System.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
-#include "framework/Canvas.h"
-#include "framework/Label.h"
-#include "framework/Menu.h"
-#include "framework/Timer.h"
-#include "framework/Window.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/Timer.h"
+#include "framework/ui/Window.h"
 #include "moviekit/Movie.h"
 
 namespace deal {

@@ -11,7 +11,7 @@
 #include "assets/Resources.h"
 #include "board/wMain.h"
 #include "faces/FaceTable.h"
-#include "framework/Picture.h"
+#include "framework/ui/Picture.h"
 
 namespace deal {
 

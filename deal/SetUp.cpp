@@ -1,7 +1,7 @@
 #include "app/mGlobals.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/Runtime.h"
+#include "framework/run/Runtime.h"
 
 void wMain::mSetBoardForStartOfGame() {
     mGlobals::iScore = 0;

@@ -1,6 +1,6 @@
 #include "faces/FaceTable.h"
 
-#include "framework/System.h"
+#include "framework/run/System.h"
 
 namespace faces {
 

@@ -6,7 +6,7 @@
 
 #include "assets/Resources.h"
 #include "faces/FaceList.h"
-#include "framework/Picture.h"
+#include "framework/ui/Picture.h"
 
 namespace faces {
 

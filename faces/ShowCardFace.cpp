@@ -3,7 +3,7 @@
 #include "board/BoardDesign.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
 
 namespace {
 

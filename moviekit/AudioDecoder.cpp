@@ -1,6 +1,6 @@
 #include "moviekit/AudioDecoder.h"
 
-#include "framework/Warning.h"
+#include "framework/run/Warning.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/FfmpegHandles.h"
 #include "moviekit/PcmStream.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A tune's sound track decoded into the mixer's output format, on the thread that calls it.
-#include "framework/AudioDevice.h"
+#include "framework/audio/AudioDevice.h"
 #include "moviekit/FfmpegHandles.h"
 #include "moviekit/Resampler.h"
 

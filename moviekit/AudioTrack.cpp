@@ -1,7 +1,7 @@
 #include "moviekit/AudioTrack.h"
 
-#include "framework/SoundShape.h"
-#include "framework/Warning.h"
+#include "framework/audio/SoundShape.h"
+#include "framework/run/Warning.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,7 +1,7 @@
 // The kit's side of the binding, in the sound module: its five functions, found by their
 // declaration texts.
-#include "framework/Warning.h"
-#include "framework/sound/Mixer.h"
+#include "framework/audio/module/Mixer.h"
+#include "framework/run/Warning.h"
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/DecodeHold.h"

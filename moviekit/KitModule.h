@@ -1,7 +1,7 @@
 #pragma once
 // What the movie kit's part of the sound module hands the kit: its entries, found by the
 // declaration texts the game binds them by, and the tests' hold on decoding.
-#include "framework/SoundModule.h"
+#include "framework/audio/SoundModule.h"
 #include "moviekit/Movie.h"
 #include "moviekit/MoviePlayback.h"
 

@@ -1,7 +1,7 @@
 // The entries the game binds at start-up, before the sound module has loaded: each waits for the
 // module and calls the kit's own entry there, or does nothing without it.
-#include "framework/SoundModuleLoader.h"
-#include "framework/Warning.h"
+#include "framework/audio/SoundModuleLoader.h"
+#include "framework/run/Warning.h"
 #include "moviekit/EntryTable.h"
 #include "moviekit/Seams.h"
 

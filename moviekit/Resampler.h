@@ -1,7 +1,7 @@
 #pragma once
 // Decoded frames to the mixer's output format. It takes its input format from the first frame;
 // later frames in another format (seen only in damaged files) are dropped.
-#include "framework/AudioDevice.h"
+#include "framework/audio/AudioDevice.h"
 
 #include <cstddef>
 #include <cstdint>

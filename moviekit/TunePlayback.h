@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/sound/Mixer.h"
+#include "framework/audio/module/Mixer.h"
 #include "moviekit/MoviePlayback.h"
 #include "moviekit/PcmStream.h"
 

@@ -15,8 +15,8 @@
 #include "board/MusicFile.h"
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/Runtime.h"
-#include "framework/System.h"
+#include "framework/run/Runtime.h"
+#include "framework/run/System.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/Canvas.h"
-#include "framework/Label.h"
-#include "framework/Menu.h"
-#include "framework/Timer.h"
-#include "framework/Window.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/Timer.h"
+#include "framework/ui/Window.h"
 #include "moviekit/Movie.h"
 
 class wSplash : public fw::WindowClass<wSplash> {

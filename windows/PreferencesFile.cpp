@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/Settings.h"
-#include "framework/Files.h"
-#include "framework/System.h"
-#include "framework/Warning.h"
+#include "framework/files/Files.h"
+#include "framework/run/System.h"
+#include "framework/run/Warning.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The About window: the title with its version, the maker's art, the credits and the notices.
 // Nothing in it can be acted on.
-#include "framework/Canvas.h"
-#include "framework/Label.h"
-#include "framework/Menu.h"
-#include "framework/Window.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/Window.h"
 
 class wAbout : public fw::WindowClass<wAbout> {
 public:

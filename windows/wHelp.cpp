@@ -8,7 +8,7 @@
 #include "app/Settings.h"
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
-#include "framework/System.h"
+#include "framework/run/System.h"
 
 namespace {
 

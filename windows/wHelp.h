@@ -3,11 +3,11 @@
 // to the product's web page under it. It opens on a text that has no topic label of its own.
 #include <cstdint>
 
-#include "framework/Canvas.h"
-#include "framework/Label.h"
-#include "framework/Menu.h"
-#include "framework/TextArea.h"
-#include "framework/Window.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/Window.h"
 
 class wHelp : public fw::WindowClass<wHelp> {
 public:

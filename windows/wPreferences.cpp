@@ -7,7 +7,7 @@
 #include "app/mGlobals.h"
 #include "assets/Resources.h"
 #include "board/wMain.h"
-#include "framework/Canvas.h"
+#include "framework/ui/Canvas.h"
 #include "moviekit/Movie.h"
 #include "title/wSplash.h"
 #include "windows/PreferencesFile.h"

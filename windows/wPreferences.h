@@ -3,9 +3,9 @@
 // file is written when the window closes after a change.
 #include <cstdint>
 
-#include "framework/CheckBox.h"
-#include "framework/Menu.h"
-#include "framework/Window.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/Window.h"
 
 class wPreferences : public fw::WindowClass<wPreferences> {
 public:

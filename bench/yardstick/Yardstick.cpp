@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "framework/FirstPaintReport.h"
+#include "framework/run/FirstPaintReport.h"
 
 namespace {
 

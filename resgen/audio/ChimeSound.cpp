@@ -1,4 +1,4 @@
-#include "framework/MixLevels.h"
+#include "framework/audio/MixLevels.h"
 #include "resgen/audio/Filters.h"
 #include "resgen/audio/Levels.h"
 #include "resgen/audio/Noise.h"

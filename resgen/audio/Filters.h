@@ -1,6 +1,6 @@
 #pragma once
 // Second-order filters (the usual audio-cookbook biquads) for noise colour and formants.
-#include "framework/Biquad.h"
+#include "framework/audio/dsp/Biquad.h"
 
 namespace resgen {
 

@@ -1,6 +1,6 @@
 // A hen's voice: a buzzing glottal source with wobbly pitch, shaped by three vocal-tract resonances,
 // with noise bursts where the beak closes and opens ("k").
-#include "framework/MixLevels.h"
+#include "framework/audio/MixLevels.h"
 #include "resgen/audio/Filters.h"
 #include "resgen/audio/Levels.h"
 #include "resgen/audio/Noise.h"

@@ -1,6 +1,6 @@
 #include "resgen/audio/Levels.h"
 
-#include "framework/Loudness.h"
+#include "framework/audio/dsp/Loudness.h"
 
 #include <algorithm>
 #include <cmath>

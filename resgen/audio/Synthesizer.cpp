@@ -1,6 +1,6 @@
 #include "resgen/audio/Synthesizer.h"
 
-#include "framework/MixLevels.h"
+#include "framework/audio/MixLevels.h"
 #include "resgen/audio/Arrangement.h"
 #include "resgen/audio/Levels.h"
 #include "resgen/audio/Reverb.h"

@@ -15,7 +15,7 @@
 
 #include "board/wMain.h"
 #include "deal/GameRules.h"
-#include "framework/RuntimeInternal.h"
+#include "framework/run/RuntimeInternal.h"
 #include "support/game_fixture.h"
 #include "support/lines.h"
 #include "support/ui.h"

@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "app/mGlobals.h"
 #include "board/wMain.h"
-#include "framework/Seams.h"
+#include "framework/run/Seams.h"
 #include "support/child_process.h"
 #include "support/game_fixture.h"
 #include "support/ui.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/Resources.h"
-#include "framework/Seams.h"
+#include "framework/run/Seams.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"
 #include "support/own_resources.h"

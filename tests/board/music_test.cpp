@@ -12,7 +12,7 @@
 
 #include "board/MusicFile.h"
 #include "board_fixture.h"
-#include "framework/Warning.h"
+#include "framework/run/Warning.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/AudioDevice.h"
+#include "framework/audio/AudioDevice.h"
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/Movie.h"

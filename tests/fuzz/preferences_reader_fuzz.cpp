@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "app/Settings.h"
 #include "app/mGlobals.h"
-#include "framework/Seams.h"
+#include "framework/run/Seams.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/sound/Mixer.h"
-#include "framework/sound/WavHeader.h"
-#include "framework/sound/WavSound.h"
+#include "framework/audio/module/Mixer.h"
+#include "framework/audio/module/WavHeader.h"
+#include "framework/audio/module/WavSound.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,6 +1,6 @@
 #include "moviekit/Movie.h"
-#include "framework/AudioDevice.h"
-#include "framework/Warning.h"
+#include "framework/audio/AudioDevice.h"
+#include "framework/run/Warning.h"
 #include "moviekit/FfmpegHandles.h"
 #include "moviekit/Resampler.h"
 #include "moviekit/Seams.h"

@@ -1,7 +1,7 @@
 // Without a usable audio device the program runs on silently with every timing intact. The mixer
 // opens once per process, so the case runs in a child process pointed at a driver that is not there.
-#include "framework/AudioDevice.h"
-#include "framework/Sound.h"
+#include "framework/audio/AudioDevice.h"
+#include "framework/audio/Sound.h"
 #include "moviekit/Movie.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"

@@ -1,11 +1,11 @@
 // Without its sound module, or with a broken one or another build's, the program plays on silently
 // after one warning, as on a machine without a sound card. The module is looked for beside the
 // running program, so each case runs a copy of this test program in a folder of its own.
-#include "framework/AudioDevice.h"
-#include "framework/Seams.h"
-#include "framework/Sound.h"
-#include "framework/SoundModuleLoader.h"
-#include "framework/SpeechSynthesis.h"
+#include "framework/audio/AudioDevice.h"
+#include "framework/audio/Sound.h"
+#include "framework/audio/SoundModuleLoader.h"
+#include "framework/audio/SpeechSynthesis.h"
+#include "framework/run/Seams.h"
 #include "moviekit/Movie.h"
 #include "support/child_process.h"
 #include "support/media_fixtures.h"

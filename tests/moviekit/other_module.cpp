@@ -6,7 +6,7 @@
 // the movie kit's table of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a
 // module whose runtime must be in the program from its start. NULL_TABLE: an entry that hands over
 // no table at all.
-#include "framework/SoundModule.h"
+#include "framework/audio/SoundModule.h"
 #include "moviekit/KitModule.h"
 
 #include <unistd.h>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "assets/Resources.h"
-#include "framework/Native.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
+#include "framework/ui/Native.h"
 #include "play_fixture.h"
 #include "title/wSplash.h"
 

@@ -10,8 +10,8 @@
 #include "assets/Resources.h"
 #include "deal/GameRules.h"
 #include "faces/FaceList.h"
-#include "framework/Seams.h"
-#include "framework/SpeechSynthesis.h"
+#include "framework/audio/SpeechSynthesis.h"
+#include "framework/run/Seams.h"
 #include "play_fixture.h"
 #include "support/pitch.h"
 

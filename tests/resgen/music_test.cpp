@@ -1,5 +1,5 @@
 #include "app/MusicKey.h"
-#include "framework/AudioDevice.h"
+#include "framework/audio/AudioDevice.h"
 #include "moviekit/AudioDecoder.h"
 #include "moviekit/AudioTrack.h"
 #include "moviekit/Movie.h"

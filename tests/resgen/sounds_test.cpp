@@ -1,4 +1,4 @@
-#include "framework/MixLevels.h"
+#include "framework/audio/MixLevels.h"
 #include "resgen/Generator.h"
 
 #include <QTemporaryDir>

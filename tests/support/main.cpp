@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "framework/Seams.h"
-#include "framework/Warning.h"
+#include "framework/run/Seams.h"
+#include "framework/run/Warning.h"
 
 namespace {
 void SetIfUnset(const char* name, const char* value) { setenv(name, value, 0); }

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "framework/AudioDevice.h"
-#include "framework/Seams.h"
+#include "framework/audio/AudioDevice.h"
+#include "framework/run/Seams.h"
 #include "support/child_process.h"
 #include "support/ui.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/Seams.h"
+#include "framework/run/Seams.h"
 
 namespace fixtures {
 

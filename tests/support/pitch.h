@@ -1,6 +1,6 @@
 #pragma once
 // The pitch of synthesised speech, frame by frame.
-#include "framework/SpeechSynthesis.h"
+#include "framework/audio/SpeechSynthesis.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // A sound to play in a test: a sine tone written as a WAV file and loaded as the game loads one.
 #include <filesystem>
 
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
 
 namespace fixtures {
 

@@ -14,7 +14,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
-#include "framework/Native.h"
+#include "framework/ui/Native.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <iosfwd>
 
-#include "framework/Control.h"
-#include "framework/Window.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/Window.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 
 #include "assets/Resources.h"
 #include "board/wMain.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
 #include "support/ui.h"
 #include "title_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assets/Resources.h"
-#include "framework/Seams.h"
-#include "framework/Sound.h"
+#include "framework/audio/Sound.h"
+#include "framework/run/Seams.h"
 #include "support/ui.h"
 #include "title_fixture.h"
 

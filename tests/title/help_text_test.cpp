@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/Resources.h"
-#include "framework/Canvas.h"
+#include "framework/ui/Canvas.h"
 #include "title_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Label.h"
+#include "framework/ui/Label.h"
 #include "support/ui.h"
 #include "windows/help_about_fixture.h"
 #include "windows/wAbout.h"

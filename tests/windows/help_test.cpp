@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Settings.h"
-#include "framework/Label.h"
+#include "framework/ui/Label.h"
 #include "support/ui.h"
 #include "windows/help_about_fixture.h"
 #include "windows/wHelp.h"

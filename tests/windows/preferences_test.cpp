@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "board/wMain.h"
-#include "framework/Warning.h"
+#include "framework/run/Warning.h"
 #include "support/environment.h"
 #include "support/game_fixture.h"
 #include "support/ui.h"
