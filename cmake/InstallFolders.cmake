@@ -8,11 +8,18 @@
 # own entries, the folders leave out DESTDIR.
 cmake_policy(VERSION 3.25)  # the install script itself runs without the project's policies
 
+# A folder below the prefix, as a full path: a relative prefix is taken from the working folder, as
+# the install itself does.
+function(matchgame_below_prefix relative result)
+  cmake_path(APPEND CMAKE_INSTALL_PREFIX ${relative} OUTPUT_VARIABLE folder)
+  cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+  set(${result} ${folder} PARENT_SCOPE)
+endfunction()
+
 # The record of the folders the installs to this place made lies in the program's own folder: it is
 # removed with the install, and found by the next install there from any build folder.
 function(matchgame_record_file own_folder result)
-  cmake_path(APPEND CMAKE_INSTALL_PREFIX ${own_folder} install-folders.txt OUTPUT_VARIABLE record)
-  cmake_path(NORMAL_PATH record)
+  matchgame_below_prefix(${own_folder}/install-folders.txt record)
   set(${result} ${record} PARENT_SCOPE)
 endfunction()
 
@@ -22,8 +29,7 @@ function(matchgame_note_new_folders destinations own_folder)
   set(new)
   if("$ENV{DESTDIR}" STREQUAL "")
     foreach(destination IN LISTS destinations)
-      cmake_path(APPEND CMAKE_INSTALL_PREFIX ${destination} OUTPUT_VARIABLE folder)
-      cmake_path(NORMAL_PATH folder)
+      matchgame_below_prefix(${destination} folder)
       while(NOT folder STREQUAL "/" AND NOT IS_DIRECTORY "${folder}")
         list(APPEND new ${folder})
         cmake_path(GET folder PARENT_PATH folder)
@@ -47,8 +53,7 @@ function(matchgame_list_made_folders own_folder)
     matchgame_record_file(${own_folder} record)
     list(APPEND files ${record})
   endif()
-  cmake_path(APPEND CMAKE_INSTALL_PREFIX ${own_folder} OUTPUT_VARIABLE own_folder)
-  cmake_path(NORMAL_PATH own_folder)
+  matchgame_below_prefix(${own_folder} own_folder)
   set(made)
   foreach(entry IN LISTS files)
     cmake_path(NORMAL_PATH entry OUTPUT_VARIABLE folder)

@@ -29,13 +29,13 @@ using setup::RunProgram;
 const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
 const fs::path kSourceFolder = MATCHGAME_SOURCE_DIR;
 
-Outcome Install(const fs::path& prefix, const fs::path& stage = {}) {
+Outcome Install(const fs::path& prefix, const fs::path& stage = {}, const fs::path& from = fs::current_path()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!stage.empty()) environment.insert("DESTDIR", QString::fromStdString(stage.string()));
     return RunProgram(MATCHGAME_CMAKE_COMMAND,
                       {"--install", QString::fromStdString(kBuildFolder.string()), "--prefix",
                        QString::fromStdString(prefix.string())},
-                      environment);
+                      environment, from);
 }
 
 std::set<fs::path> ManifestOf(const fs::path& buildFolder) {
@@ -131,8 +131,9 @@ void Make(const fs::path& root, const std::vector<std::string>& entries) {
     }
 }
 
-// Where an install goes: the prefix under test, a stage of it (DESTDIR), or another prefix.
-enum class Place { kPrefix, kStage, kElsewhere };
+// Where an install goes: the prefix under test (by its full path, or relative to the folder above
+// it), a stage of it (DESTDIR), or another prefix.
+enum class Place { kPrefix, kPrefixByRelativePath, kStage, kElsewhere };
 
 struct UninstallCase {
     const char* name;
@@ -158,6 +159,7 @@ const UninstallCase kUninstallCases[] = {
      {"bin/", "share/"},
      {},
      {Place::kPrefix, Place::kElsewhere, Place::kPrefix}},
+    {"a prefix named relative to the working folder", {}, {}, {Place::kPrefixByRelativePath, Place::kPrefix}},
 };
 
 TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
@@ -180,9 +182,10 @@ TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
         for (const std::string& ours : test.leftOfOurs) expected.erase("/prefix/" + ours);
 
         for (const Place place : test.installs) {
-            const Outcome run = place == Place::kStage       ? Install(prefix, stage)
-                                : place == Place::kElsewhere ? Install(elsewhere)
-                                                             : Install(prefix);
+            const Outcome run = place == Place::kStage                  ? Install(prefix, stage)
+                                : place == Place::kElsewhere            ? Install(elsewhere)
+                                : place == Place::kPrefixByRelativePath ? Install("prefix", {}, root)
+                                                                        : Install(prefix);
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         const Outcome run = RunProgram("bash", {"-c", QString::fromStdString(uninstall)},
