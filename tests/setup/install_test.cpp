@@ -1,7 +1,8 @@
 // Installing as a packager does (a staging folder, a prefix): the program reachable through the link
 // in bin/, its sound module, the menu entry, the icon in each size of the icon theme, and the
-// install manifest listing every file, link and folder the install made. Then installing as a user
-// does, into a prefix shared with other packages, and uninstalling with the README's own command.
+// install manifest listing every file and link and the program's own folders. Then installing as a
+// user does, into a prefix shared with other packages, in turns with stages and other prefixes, and
+// uninstalling with the README's own command.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -28,13 +29,13 @@ using setup::RunProgram;
 const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
 const fs::path kSourceFolder = MATCHGAME_SOURCE_DIR;
 
-Outcome Install(const fs::path& prefix, const QString& stage = {}) {
+Outcome Install(const fs::path& prefix, const fs::path& stage = {}, const fs::path& from = fs::current_path()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!stage.isEmpty()) environment.insert("DESTDIR", stage);
+    if (!stage.empty()) environment.insert("DESTDIR", QString::fromStdString(stage.string()));
     return RunProgram(MATCHGAME_CMAKE_COMMAND,
                       {"--install", QString::fromStdString(kBuildFolder.string()), "--prefix",
                        QString::fromStdString(prefix.string())},
-                      environment);
+                      environment, from);
 }
 
 std::set<fs::path> ManifestOf(const fs::path& buildFolder) {
@@ -66,16 +67,28 @@ std::string Joined(const std::set<fs::path>& paths) {
     return lines;
 }
 
-TEST(Install, EveryFileIsInPlaceAndListedWithTheFoldersTheInstallMade) {
+// The folders of a tree outside the program's own folder.
+std::set<fs::path> FoldersOutsideOurs(const fs::path& root, const std::set<fs::path>& tree, const fs::path& ours) {
+    std::set<fs::path> folders;
+    for (const fs::path& path : tree)
+        if (fs::is_directory(fs::symlink_status(root / path.relative_path())) &&
+            *path.lexically_relative(ours).begin() == "..")
+            folders.insert(path);
+    return folders;
+}
+
+TEST(Install, EveryFileIsInPlaceAndListedWithTheProgramsOwnFolders) {
     QTemporaryDir stageFolder;
     const fs::path stage = stageFolder.path().toStdString();
-    const Outcome install = Install("/usr", stageFolder.path());
+    const Outcome install = Install("/usr", stage);
     ASSERT_EQ(install.exitCode, 0) << install.output;
 
-    // In an empty staging folder every folder on the way is one the install made.
+    // The stage cannot tell which of the folders on the way the system it is packaged for has, so of
+    // the folders only the program's own are listed.
     const std::set<fs::path> installed = TreeUnder(stage);
     const std::set<fs::path> listed = ManifestOf(kBuildFolder);
-    EXPECT_EQ(Joined(Without(installed, listed)), "") << "installed but not listed";
+    EXPECT_EQ(Joined(Without(installed, listed)), Joined(FoldersOutsideOurs(stage, installed, "/usr/lib/matchgame")))
+        << "installed but not listed";
     EXPECT_EQ(Joined(Without(listed, installed)), "") << "listed but not installed";
 
     const fs::path link = stage / "usr/bin/matchgame";
@@ -96,13 +109,16 @@ TEST(Install, EveryFileIsInPlaceAndListedWithTheFoldersTheInstallMade) {
     }
 }
 
-// The README's uninstall command, as a user pastes it but without sudo.
+// The README's uninstall command: the line of its command blocks that reads the install manifest.
 std::string ReadmeUninstallCommand() {
     std::ifstream readme(kSourceFolder / "README.md");
-    const std::string sudo = "sudo ";
-    for (std::string line; std::getline(readme, line);)
-        if (line.starts_with(sudo) && line.find("install_manifest.txt") != std::string::npos)
-            return line.substr(sudo.size());
+    bool inCommands = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("```"))
+            inCommands = !inCommands;
+        else if (inCommands && line.find("install_manifest.txt") != std::string::npos)
+            return line;
+    }
     return {};
 }
 
@@ -115,11 +131,15 @@ void Make(const fs::path& root, const std::vector<std::string>& entries) {
     }
 }
 
+// Where an install goes: the prefix under test (by its full path, or relative to the folder above
+// it), a stage of it (DESTDIR), or another prefix.
+enum class Place { kPrefix, kPrefixByRelativePath, kStage, kElsewhere };
+
 struct UninstallCase {
     const char* name;
-    std::vector<std::string> before;      // below the prefix; none at all: the prefix does not exist
-    std::vector<std::string> leftOfOurs;  // folders of before that an earlier uninstall of ours left
-    int installs = 1;                     // before the one uninstall
+    std::vector<std::string> before;                 // below the prefix; none at all: the prefix does not exist
+    std::vector<std::string> leftOfOurs;             // folders of before that an earlier uninstall of ours left
+    std::vector<Place> installs = {Place::kPrefix};  // in turn, before the one uninstall
 };
 
 const UninstallCase kUninstallCases[] = {
@@ -131,12 +151,20 @@ const UninstallCase kUninstallCases[] = {
     {"a prefix holding the empty folders an earlier uninstall left",
      {"bin/", "lib/matchgame/bin/", "lib/matchgame/modules/", "lib/matchgame/Resources/"},
      {"lib/matchgame/bin", "lib/matchgame/modules", "lib/matchgame/Resources", "lib/matchgame"}},
-    {"a prefix installed into twice", {"bin/other"}, {}, 2},
+    {"a prefix installed into twice", {"bin/other"}, {}, {Place::kPrefix, Place::kPrefix}},
+    // A stage's manifest is for packaging, but the uninstall by it still removes no folder of the system's.
+    {"a stage of a prefix that has empty folders", {"bin/", "share/"}, {}, {Place::kStage}},
+    {"a prefix installed into again after a stage of it", {}, {}, {Place::kPrefix, Place::kStage, Place::kPrefix}},
+    {"a prefix installed into again after another prefix",
+     {"bin/", "share/"},
+     {},
+     {Place::kPrefix, Place::kElsewhere, Place::kPrefix}},
+    {"a prefix named relative to the working folder", {}, {}, {Place::kPrefixByRelativePath, Place::kPrefix}},
 };
 
 TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
     const std::string uninstall = ReadmeUninstallCommand();
-    ASSERT_FALSE(uninstall.empty()) << "the README gives no `sudo ...install_manifest.txt` command";
+    ASSERT_FALSE(uninstall.empty()) << "the README gives no command that reads install_manifest.txt";
     // The command names the manifest as build-release/install_manifest.txt, from the project's folder.
     QTemporaryDir projectFolder;
     const fs::path project = projectFolder.path().toStdString();
@@ -144,15 +172,20 @@ TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
 
     for (const UninstallCase& test : kUninstallCases) {
         SCOPED_TRACE(test.name);
-        QTemporaryDir scratch;
+        QTemporaryDir scratch, apart;
         const fs::path root = scratch.path().toStdString();
         const fs::path prefix = root / "prefix";
+        const fs::path stage = fs::path(apart.path().toStdString()) / "stage";
+        const fs::path elsewhere = fs::path(apart.path().toStdString()) / "elsewhere";
         Make(prefix, test.before);
         std::set<fs::path> expected = TreeUnder(root);
         for (const std::string& ours : test.leftOfOurs) expected.erase("/prefix/" + ours);
 
-        for (int install = 0; install < test.installs; ++install) {
-            const Outcome run = Install(prefix);
+        for (const Place place : test.installs) {
+            const Outcome run = place == Place::kStage                  ? Install(prefix, stage)
+                                : place == Place::kElsewhere            ? Install(elsewhere)
+                                : place == Place::kPrefixByRelativePath ? Install("prefix", {}, root)
+                                                                        : Install(prefix);
             ASSERT_EQ(run.exitCode, 0) << run.output;
         }
         const Outcome run = RunProgram("bash", {"-c", QString::fromStdString(uninstall)},
