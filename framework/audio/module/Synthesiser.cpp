@@ -102,13 +102,14 @@ int CollectSamples(short* samples, int count, espeak_EVENT* events) {
     return 0;
 }
 
+std::string IdentifierInUse() {
+    const espeak_VOICE* inUse = espeak_GetCurrentVoice();
+    return inUse != nullptr && inUse->identifier != nullptr ? inUse->identifier : "";
+}
+
 // A variant whose file is missing is taken without complaint, and the plain voice, a man's, speaks
 // instead; only the voice in use tells, by naming its variant.
-bool VariantInUse() {
-    const espeak_VOICE* inUse = espeak_GetCurrentVoice();
-    return inUse != nullptr && inUse->identifier != nullptr &&
-           std::string_view(inUse->identifier).ends_with(std::string("+") + kVariant);
-}
+bool VariantInUse() { return IdentifierInUse().ends_with(std::string("+") + kVariant); }
 
 std::string VariantFile() {
     const char* dataFolder = nullptr;
@@ -189,6 +190,11 @@ speech::Pcm Synthesise(const std::string& text) {
     TrimSilence(pcm);
     FadeInAndOut(pcm);
     return pcm;
+}
+
+std::string VoiceInUse() {
+    const std::lock_guard<std::mutex> guard(SynthesiserLock());
+    return SynthesiserSampleRate() != 0 ? IdentifierInUse() : std::string();
 }
 
 std::string Phonemes(const std::string& text) {
