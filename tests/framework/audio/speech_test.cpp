@@ -111,13 +111,23 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
     EXPECT_GE(endedAt, firstMs + secondMs - 150);
 }
 
-// Nothing but the queue's own timer can start the second here.
+// Nothing but the queue's own timer can start the second here: the test runs the event loop alone,
+// never asking the queue, until the mixer has played another word than the first and fallen
+// silent. However long a busy machine takes to make the second, it is heard in the end.
 TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
     fw::Speak(shortText_);
     ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
+    const int firstMs = PlayingMs();
     fw::Speak(longText_);
-    ASSERT_TRUE(WaitUntilTheMixerRests());
-    EXPECT_FALSE(fw::IsSpeaking()) << "the second waited until someone asked";
+    bool heardTheSecond = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            heardTheSecond = heardTheSecond || (PlayingMs() != 0 && PlayingMs() != firstMs);
+            return heardTheSecond && fw::audio::ChannelsMixing() == 0;
+        },
+        30000))
+        << "the second waited until someone asked";
+    EXPECT_FALSE(fw::IsSpeaking());
 }
 
 TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {
