@@ -35,6 +35,7 @@ constexpr double kHighestPeak = fw::levels::kCeiling;  // -1 dBFS
 constexpr double kChimeUnderWordsDb = 6.0;
 constexpr int kLongestSoundMs = 90000;
 constexpr double kRoom = 1.012;  // 0.1 dB, for rounding
+constexpr double kSilenceDbfs = -60.0;
 
 void ExpectAtLevel(const Levels& levels, double plannedPeak) {
     EXPECT_LE(levels.peak, plannedPeak * kRoom) << Dbfs(levels.peak) << " dBFS";
@@ -202,22 +203,29 @@ TEST_F(MixLevelsTest, TheChimeLeavesEveryFaceWordsFirstSoundClear) {
     }
 }
 
-// A voice that starts at full level starts with a click. Every word fades in instead: its first
-// millisecond stays well under its first 10 ms, which still carry a plosive's burst.
-TEST_F(MixLevelsTest, EveryWordFadesIn) {
+// A voice that starts or stops at full level clicks. Every word fades in and out instead: its first
+// millisecond stays well under its first 10 ms, which still carry a plosive's burst, and its last
+// millisecond is silence, some 40 dB under the word, however loud the sound the synthesiser
+// stopped in. (Against its last 10 ms, a word that already ends near silence would be judged by
+// the rounding of its last few samples.)
+TEST_F(MixLevelsTest, EveryWordFadesInAndOut) {
     if (!fixtures::InChildProcess()) return fixtures::ListenInChild(fixtures::Pace::Fast);
     ASSERT_TRUE(fw::audio::Open());
     const fixtures::MixCapture mix;
-    const auto levelOver = [&](const std::vector<float>& heard, int ms) {
-        const std::size_t count = std::min(heard.size(), static_cast<std::size_t>(mix.Frequency() * ms / 1000) *
-                                                             static_cast<std::size_t>(mix.Channels()));
-        return RmsDbfs(std::span(heard).first(count));
-    };
     for (const std::string& text : EverySpokenText()) {
         SCOPED_TRACE(text);
-        const std::vector<float> word = FromItsFirstSample(
+        std::vector<float> heard = FromItsFirstSample(
             mix, [&] { fw::Speak(text); }, fw::IsSpeaking);
-        EXPECT_LE(levelOver(word, 1), levelOver(word, 10) - 12.0) << "dBFS, the first ms against the first 10 ms";
+        heard.erase(std::find_if(heard.rbegin(), heard.rend(), [](float sample) { return sample != 0.0f; }).base(),
+                    heard.end());
+        const std::span<const float> word(heard);
+        const auto samples = [&](int ms) {
+            return std::min(word.size(), static_cast<std::size_t>(mix.Frequency() * ms / 1000) *
+                                             static_cast<std::size_t>(mix.Channels()));
+        };
+        EXPECT_LE(RmsDbfs(word.first(samples(1))), RmsDbfs(word.first(samples(10))) - 12.0)
+            << "dBFS, the first ms against the first 10 ms";
+        EXPECT_LE(RmsDbfs(word.last(samples(1))), kSilenceDbfs) << "dBFS, the last ms";
     }
 }
 

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <numbers>
+#include <ranges>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fw::voice {
 namespace {
@@ -52,29 +54,44 @@ std::string AsMeant(const std::string& text) {
 // Under this a sample is silence: -60 dBFS.
 bool Sounding(std::int16_t sample) { return std::abs(sample) > 32; }
 
-// The synthesiser ends every text with a pause as long as a short word, which the next word would
-// wait through; a moment of it stays, for the last sound to die away.
-void TrimTrailingPause(speech::Pcm& spoken) {
+// What comes before the first sound is cut, so the word's loudness is that of the word alone. The
+// synthesiser may end a text with a pause, which the next word would wait through; a moment of it
+// stays, for the last sound to die away.
+void TrimSilence(speech::Pcm& spoken) {
     constexpr int kKeptMs = 10;
-    const auto lastSound = std::find_if(spoken.samples.rbegin(), spoken.samples.rend(), Sounding);
-    const auto sounding = static_cast<std::size_t>(spoken.samples.rend() - lastSound);
-    spoken.samples.resize(
-        std::min(spoken.samples.size(), sounding + static_cast<std::size_t>(spoken.sampleRate * kKeptMs / 1000)));
+    std::vector<std::int16_t>& samples = spoken.samples;
+    samples.erase(samples.begin(), std::find_if(samples.begin(), samples.end(), Sounding));
+    const auto lastSound = std::find_if(samples.rbegin(), samples.rend(), Sounding);
+    const auto sounding = static_cast<std::size_t>(samples.rend() - lastSound);
+    samples.resize(std::min(samples.size(), sounding + static_cast<std::size_t>(spoken.sampleRate * kKeptMs / 1000)));
 }
 
-// The synthesiser starts a voiced sound at full level, which a speaker gives as a click. The fade
-// stays low through the first millisecond, where a burst's leading edge would click, and is at full
-// level 4.5 ms in, so most of a plosive's burst stays. It starts where the sound does: what comes
-// before is under -60 dBFS and is cut, so the word's loudness is that of the word alone.
-void FadeIn(speech::Pcm& spoken) {
-    constexpr double kFadeMs = 4.5;
-    spoken.samples.erase(spoken.samples.begin(), std::find_if(spoken.samples.begin(), spoken.samples.end(), Sounding));
-    const auto length = std::min<std::size_t>(std::lround(spoken.sampleRate * kFadeMs / 1000), spoken.samples.size());
-    for (std::size_t i = 0; i < length; ++i) {
+// Fades in the first length samples of the range, low through their first fifth and then rising
+// smoothly to full level.
+template <typename Samples>
+void FadeIn(Samples&& samples, std::size_t length) {
+    length = std::min<std::size_t>(length, std::ranges::size(samples));
+    auto sample = std::ranges::begin(samples);
+    for (std::size_t i = 0; i < length; ++i, ++sample) {
         const double raisedCosine =
             0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length));
-        spoken.samples[i] = static_cast<std::int16_t>(std::lround(spoken.samples[i] * std::pow(raisedCosine, 3)));
+        *sample = static_cast<std::int16_t>(std::lround(*sample * std::pow(raisedCosine, 3)));
     }
+}
+
+// The synthesiser starts a voiced sound at full level, and often stops in the middle of its last
+// sound: a speaker gives either step as a click. The fade in stays low through the first
+// millisecond, where a burst's leading edge would click, and is at full level 4.5 ms in, so most of
+// a plosive's burst stays. The fade out has no burst to keep, and takes longer, so that it is
+// gentle however abruptly the synthesiser stopped.
+void FadeInAndOut(speech::Pcm& spoken) {
+    constexpr double kFadeInMs = 4.5;
+    constexpr double kFadeOutMs = 10.0;
+    const auto samplesIn = [&](double ms) {
+        return static_cast<std::size_t>(std::lround(spoken.sampleRate * ms / 1000));
+    };
+    FadeIn(spoken.samples, samplesIn(kFadeInMs));
+    FadeIn(spoken.samples | std::views::reverse, samplesIn(kFadeOutMs));
 }
 
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
@@ -85,13 +102,14 @@ int CollectSamples(short* samples, int count, espeak_EVENT* events) {
     return 0;
 }
 
+std::string IdentifierInUse() {
+    const espeak_VOICE* inUse = espeak_GetCurrentVoice();
+    return inUse != nullptr && inUse->identifier != nullptr ? inUse->identifier : "";
+}
+
 // A variant whose file is missing is taken without complaint, and the plain voice, a man's, speaks
 // instead; only the voice in use tells, by naming its variant.
-bool VariantInUse() {
-    const espeak_VOICE* inUse = espeak_GetCurrentVoice();
-    return inUse != nullptr && inUse->identifier != nullptr &&
-           std::string_view(inUse->identifier).ends_with(std::string("+") + kVariant);
-}
+bool VariantInUse() { return IdentifierInUse().ends_with(std::string("+") + kVariant); }
 
 std::string VariantFile() {
     const char* dataFolder = nullptr;
@@ -169,9 +187,14 @@ speech::Pcm Synthesise(const std::string& text) {
         Warn("speech: \"" + text + "\"", "could not be spoken");
         pcm.samples.clear();
     }
-    FadeIn(pcm);
-    TrimTrailingPause(pcm);
+    TrimSilence(pcm);
+    FadeInAndOut(pcm);
     return pcm;
+}
+
+std::string VoiceInUse() {
+    const std::lock_guard<std::mutex> guard(SynthesiserLock());
+    return SynthesiserSampleRate() != 0 ? IdentifierInUse() : std::string();
 }
 
 std::string Phonemes(const std::string& text) {

@@ -11,5 +11,8 @@ namespace fw::voice {
 bool Start();
 speech::Pcm Synthesise(const std::string& text);
 std::string Phonemes(const std::string& text);
+// The voice that speaks, as the synthesiser names it: its language's file, then its variant
+// ("gmw/en-US+f2"); empty when the synthesiser could not start.
+std::string VoiceInUse();
 
 }  // namespace fw::voice

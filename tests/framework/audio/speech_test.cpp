@@ -1,6 +1,7 @@
 #include "framework/audio/AudioDevice.h"
 #include "framework/audio/Sound.h"
 #include "framework/audio/SpeechSynthesis.h"
+#include "framework/audio/module/Synthesiser.h"
 #include "framework/ui/Window.h"
 #include "support/child_process.h"
 #include "support/framework_fixture.h"
@@ -39,6 +40,17 @@ TEST(SpeechVoiceTest, CountsToTenSlowerAndHigherThanAnAdult) {
     const double pitch = fixtures::MedianHz(fixtures::PitchesHz(counting));
     EXPECT_GT(pitch, 200.0);
     EXPECT_LT(pitch, 300.0);
+}
+
+// Other voices in a woman's register count to ten in that range too; of them, a speech recogniser
+// told the game's words apart best in American English's second woman's variant. The synthesiser
+// starts once per process and the sound module's shares its state, so this runs in a fresh one.
+TEST(SpeechVoiceTest, SpeaksInAmericanEnglishsSecondWomansVariant) {
+    if (!fixtures::InFreshProcess()) return;
+    // The voice as a word leaves it: each word chooses it again.
+    EXPECT_FALSE(fw::voice::Synthesise("hello").samples.empty());
+    const std::string voice = fw::voice::VoiceInUse();
+    EXPECT_TRUE(voice.ends_with("/en-US+f2")) << voice;
 }
 
 class SpeechTest : public testing::Test {
@@ -99,13 +111,23 @@ TEST_F(SpeechTest, SecondUtteranceWaitsForTheFirst) {
     EXPECT_GE(endedAt, firstMs + secondMs - 150);
 }
 
-// Nothing but the queue's own timer can start the second here.
+// Nothing but the queue's own timer can start the second here: the test runs the event loop alone,
+// never asking the queue, until the mixer has played another word than the first and fallen
+// silent. However long a busy machine takes to make the second, it is heard in the end.
 TEST_F(SpeechTest, QueueMovesOnWithTheEventLoopAlone) {
     fw::Speak(shortText_);
     ASSERT_TRUE(QTest::qWaitFor([] { return PlayingMs() > 0; }, 20000));
+    const int firstMs = PlayingMs();
     fw::Speak(longText_);
-    ASSERT_TRUE(WaitUntilTheMixerRests());
-    EXPECT_FALSE(fw::IsSpeaking()) << "the second waited until someone asked";
+    bool heardTheSecond = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            heardTheSecond = heardTheSecond || (PlayingMs() != 0 && PlayingMs() != firstMs);
+            return heardTheSecond && fw::audio::ChannelsMixing() == 0;
+        },
+        30000))
+        << "the second waited until someone asked";
+    EXPECT_FALSE(fw::IsSpeaking());
 }
 
 TEST_F(SpeechTest, InterruptingDropsWhatWasSaidAndQueued) {

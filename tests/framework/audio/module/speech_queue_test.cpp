@@ -190,6 +190,7 @@ TEST(SpeechQueueTest, AWordBeingSaidIsNeverCutAndOnlyTheNewestWaits) {
          {{Then::Say, "bee"}, {Then::CloseWindow}, {Then::Say, "easy"}},
          {"easy"}},
         {"an interruption", {{Then::Say, "bee"}, {Then::Interrupt, "hard"}}, {"hard"}},
+        {"an interruption with nothing new", {{Then::Say, "bee"}, {Then::Interrupt}}, {}},
     };
     constexpr int kTries = 10;  // a busy machine may hold the test up past the end of "ant"
     for (const FirstWord firstWord : {FirstWord::Made, FirstWord::BeingMade}) {
