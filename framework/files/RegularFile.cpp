@@ -46,6 +46,9 @@ EntryCheck CheckEntry(const std::filesystem::path& path, unsigned kind) {
     }
     if ((status.st_mode & S_IFMT) != kind)
         return {false, "is " + KindOfEntry(status.st_mode) + ", not " + KindOfEntry(kind)};
+    // A folder is wanted for its files, which only its search right reaches.
+    if (kind == S_IFDIR && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0)
+        return {false, "cannot be opened: " + ErrorText()};
     return {};
 }
 

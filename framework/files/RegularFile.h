@@ -49,7 +49,8 @@ std::string KindOfEntry(unsigned mode);
 
 // What stands at a path, followed through links, against the kind wanted (S_IFREG, S_IFDIR):
 // nothing at all, or why it will not do in words for a warning ("is a FIFO, not a folder", "is a
-// link to a missing file"); neither when it is of that kind.
+// link to a missing file", a folder whose files this process may not reach: "cannot be opened:
+// Permission denied"); neither when it is of that kind.
 struct EntryCheck {
     bool missing = false;
     std::string problem;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -45,10 +44,7 @@ void SetApplicationIdentity(const std::string& displayName, const std::string& d
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(displayName));
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
     sound_module::SetApplicationName(displayName);
-    QIcon icon;
-    for (const FolderItem& file : iconFiles)
-        if (const QPixmap picture = IconFromFile(file); !picture.isNull()) icon.addPixmap(picture);
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(WindowIcon(iconFiles));
 }
 
 bool InStartup() { return run().inStartup; }

@@ -1,9 +1,13 @@
 // A whole run with an empty resources folder: the game plays on without pictures, sounds or tunes,
 // and says once for each file that it is missing.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -84,6 +88,23 @@ struct InPlaceOfTheFolder {
     const char* reason;
 };
 
+// A folder of mode 0, which its owner cannot read either unless it may pass every file's mode, as
+// root may: this process gives up that right, so that root is held to the mode as a player who does
+// not own the folder is. It gives it up for good, in the fresh process this test runs in.
+void MakeAFolderThisProcessCannotRead(const std::filesystem::path& path) {
+    std::filesystem::create_directory(path);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
+    for (const int passesFileModes : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        rights[passesFileModes / 32].effective &= ~(1u << (passesFileModes % 32));
+    ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
+    struct stat status {};
+    ASSERT_NE(::stat((path / "pSplash2.BMP").c_str(), &status), 0);
+    ASSERT_EQ(errno, EACCES) << "the files in the folder are out of reach";
+}
+
 class NoResourcesFolderTest : public MissingResourcesTest, public testing::WithParamInterface<InPlaceOfTheFolder> {};
 
 TEST_P(NoResourcesFolderTest, TheLineSaysWhatIsThereIsShownAndTheRunEndsBeforeTheTitleScreen) {
@@ -116,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const std::filesystem::path& path) {
                                            std::filesystem::create_directory_symlink(path.parent_path() / "gone", path);
                                        },
-                                       "is a link to a missing folder"}),
+                                       "is a link to a missing folder"},
+                    InPlaceOfTheFolder{"AFolderThatCannotBeRead", MakeAFolderThisProcessCannotRead,
+                                       "cannot be opened: Permission denied"}),
     [](const testing::TestParamInfo<InPlaceOfTheFolder>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -86,6 +86,10 @@ std::optional<WavPcm> ReadWav(std::string_view bytes, std::string& problem) {
                 problem = "its format is cut short";
                 return std::nullopt;
             }
+            if (size > body.size()) {
+                problem = "its format chunk is larger than the file";
+                return std::nullopt;
+            }
             const StatedFormat stated = Stated(body, size);
             if (auto unsuitable = Unsuitable(stated)) {
                 problem = std::move(*unsuitable);

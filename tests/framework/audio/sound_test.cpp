@@ -129,6 +129,13 @@ TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
         int lengthMs = 0;
     };
     const std::string ahead = fixtures::RiffChunk("LIST", "odd") + fixtures::RiffChunk("fact", "1234");
+    // A plain file whose format chunk states this length; from its body on, the file holds the
+    // format and the data chunk.
+    constexpr std::size_t kFormatLengthAt = 16, kFormatBodyAt = 20;
+    const auto formatStating = [](std::uint32_t length) {
+        return fixtures::WavBytes({}).replace(kFormatLengthAt, 4, fixtures::LittleEndianBytes(length, 4));
+    };
+    const auto toTheEnd = static_cast<std::uint32_t>(fixtures::WavBytes({}).size() - kFormatBodyAt);
     const Case cases[] = {
         {"1 Hz", fixtures::WavBytes({.sampleRate = 1, .dataBytes = 100}),
          "its sample rate of 1 Hz is outside 8000-192000 Hz"},
@@ -155,6 +162,10 @@ TEST_F(SoundTest, OnlyAWavOfPcmThatASoundCanBeIsLoaded) {
              fixtures::RiffChunk("fmt ", fixtures::WavBytes({}).substr(20, 16)),
          "it states no sound format before its data"},
         {"no sound at all", fixtures::WavBytes({.dataBytes = 0}), "it holds no sound"},
+        {"a format chunk of 4 GiB", formatStating(0xFFFFFFFF), "its format chunk is larger than the file"},
+        {"a format chunk a byte longer than the file", formatStating(toTheEnd + 1),
+         "its format chunk is larger than the file"},
+        {"a format chunk to the file's end", formatStating(toTheEnd), "it holds no sound data"},
         {"ten seconds", fixtures::WavBytes({.dataBytes = 10 * 8000}), "", 10000},
         {"192 kHz stereo", fixtures::WavBytes({.channels = 2, .sampleRate = 192000, .bits = 16, .dataBytes = 192000}),
          "", 250},

@@ -22,12 +22,14 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/audio/AudioDevice.h"
 #include "framework/files/Files.h"
+#include "framework/files/HeaderFields.h"
 #include "framework/run/Runtime.h"
 #include "framework/run/RuntimeInternal.h"
 #include "framework/run/Warning.h"
@@ -90,6 +92,14 @@ std::string ImageBytes(const char* format, int width = 40, int height = 30) {
 
 constexpr std::uint64_t kShownTextLimit = 1'000'000;
 
+QList<QSize> SmallestFirst(QList<QSize> sizes) {
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
+    return sizes;
+}
+
+QList<QSize> WindowIconSizes() { return SmallestFirst(QGuiApplication::windowIcon().availableSizes()); }
+
 bool NoIconFrom(const fw::FolderItem& file) {
     fw::SetApplicationIdentity("matchgame", "matchgame", {file});
     return QGuiApplication::windowIcon().availableSizes().isEmpty();
@@ -143,6 +153,41 @@ std::string BmpBytes(std::int32_t width, std::int32_t height, std::uint16_t bits
            little(static_cast<std::uint32_t>(height), 4) + little(1, 2) + little(bits, 2) + little(compression, 4) +
            little(static_cast<std::uint32_t>(pixels.size()), 4) + little(2835, 4) + little(2835, 4) + little(0, 4) +
            little(0, 4) + std::string(palette, '\x20') + pixels;
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+    const auto big = fixtures::BigEndianBytes;
+    return big(static_cast<std::uint32_t>(data.size()), 4) + type + data + big(Crc32(type + data), 4);
+}
+
+// Rows of that many pixels of one colour, each an unfiltered row of 8-bit RGBA.
+std::string PngRows(std::uint32_t width, std::uint32_t height) {
+    std::string row(1, '\0');
+    for (std::uint32_t x = 0; x < width; ++x) row += "\x30\x90\x20\xff";
+    std::string rows;
+    for (std::uint32_t y = 0; y < height; ++y) rows += row;
+    return rows;
+}
+
+// A PNG file of 8-bit RGBA pixels as its header states them, whatever rows its compressed data
+// holds, with chunks of its own between the header and the data.
+std::string PngBytes(std::uint32_t width, std::uint32_t height, const std::string& rows,
+                     const std::string& chunksBefore = {}) {
+    constexpr char kRgba8[] = {8, 6, 0, 0, 0};  // bits, colour type, compression, filter, interlace
+    const auto big = fixtures::BigEndianBytes;
+    const QByteArray compressed = qCompress(QByteArray::fromStdString(rows)).mid(4);  // less Qt's length
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           PngChunk("IHDR", big(width, 4) + big(height, 4) + std::string(kRgba8, 5)) + chunksBefore +
+           PngChunk("IDAT", compressed.toStdString()) + PngChunk("IEND", "");
 }
 
 class DamagedFilesTest : public testing::Test {
@@ -259,19 +304,50 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
         return bytes;
     };
     const std::size_t pixelsType = png.find("IDAT");  // after the chunk\'s length, before its data
+    const std::size_t pixelsEnd = pixelsType + 8 + fw::BigEndian32(png, pixelsType - 4);  // past its check sum
+    auto cutShortOfPixelsEnd = [&](std::size_t bytes) {
+        return [&png, pixelsEnd, bytes](const fs::path& path) { Write(path, png.substr(0, pixelsEnd - bytes)); };
+    };
+    const auto write = [](std::string bytes) { return [bytes](const fs::path& path) { Write(path, bytes); }; };
+    std::string wrongHeaderSum = PngBytes(40, 30, PngRows(40, 30));
+    wrongHeaderSum[29] ^= 1;  // the last byte of the header chunk's check sum
+    // Text the decoder would inflate to 16 MB, more than it takes of any one part.
+    const std::string textBomb = qCompress(QByteArray(16'000'000, ' ')).mid(4).toStdString();
+    const auto withText = [&](const char* type, const std::string& fields) {
+        return PngBytes(20, 10, PngRows(20, 10), PngChunk(type, std::string("Comment\0", 8) + fields + textBomb));
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        std::string reason;  // empty: the icon is taken
-        QSize size = {};
+        std::string reason;  // what is said of the file, if anything
+        QSize size = {};     // the file's icon, when it is taken
     };
+    // What the decoder finds wrong goes into the file's line, and the decoder prints nothing itself.
     const Case cases[] = {
+        {"a wrong check sum in its header", write(wrongHeaderSum), "is not a readable PNG picture: IHDR: CRC error"},
+        {"rows twice as wide as its header says", write(PngBytes(40, 30, PngRows(80, 30))),
+         "is not a readable PNG picture: bad adaptive filter value"},
+        {"fewer rows than its header says", write(PngBytes(40, 30, PngRows(40, 10))),
+         "is not a readable PNG picture: Not enough image data"},
+        {"0 x 0", write(PngBytes(0, 0, PngRows(1, 1))), "is not a readable PNG picture: Invalid IHDR data"},
+        {"a compressed text bomb",
+         write(withText("zTXt", std::string(1, '\0'))),
+         "its picture is used, but the PNG decoder warns: zTXt: truncated",
+         {20, 10}},
+        {"an international text bomb",
+         write(withText("iTXt", std::string("\1\0\0\0", 4))),
+         "its picture is used, but the PNG decoder warns: iTXt: truncated",
+         {20, 10}},
         {"empty", [](const fs::path& path) { Write(path, ""); }, "is empty"},
         {"cut in a chunk's header", [&](const fs::path& path) { Write(path, png.substr(0, pixelsType + 2)); },
          "is broken: it is cut short"},
         // As many bytes as a chunk's frame are left from its start: only its stated length shows the cut.
         {"cut in a chunk's data", [&](const fs::path& path) { Write(path, png.substr(0, pixelsType + 8)); },
          "is broken: it is cut short"},
+        // The data is whole, its check sum is not: the next chunk would start past the end.
+        {"cut 1 byte short of a chunk's end", cutShortOfPixelsEnd(1), "is broken: it is cut short"},
+        {"cut 2 bytes short of a chunk's end", cutShortOfPixelsEnd(2), "is broken: it is cut short"},
+        {"cut 3 bytes short of a chunk's end", cutShortOfPixelsEnd(3), "is broken: it is cut short"},
         {"random bytes", [](const fs::path& path) { Write(path, std::string(4000, '\x5a')); }, "is not a PNG picture"},
         {"a BMP picture", [](const fs::path& path) { Write(path, ImageBytes("BMP")); }, "is not a PNG picture"},
         {"5000 x 5000", [&](const fs::path& path) { Write(path, claiming(5000, 5000)); },
@@ -299,8 +375,51 @@ TEST_F(DamagedFilesTest, AnIconThatHoldsNoPictureIsLeftOutWithItsReasonOnce) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   c.reason.empty() ? "" : "matchgame: " + path.string() + ": " + c.reason + "\n");
         QList<QSize> sizes{QSize(40, 30)};
-        if (c.size.isValid()) sizes.prepend(c.size);
-        EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), sizes);
+        if (c.size.isValid()) sizes.append(c.size);
+        EXPECT_EQ(WindowIconSizes(), SmallestFirst(sizes));
+    }
+}
+
+// On X every size of a window's icon goes to the server in one request, which takes at most
+// 2^22 - 1 numbers of 32 bits, 7 of them its own: two for each size, one for each pixel. Icons over
+// that leave the window with none, or break the connection: the largest that do not fit are left
+// out, each said once.
+TEST_F(DamagedFilesTest, TheWindowsIconsTogetherStayWithinOneRequestToTheDisplay) {
+    const QSize largest(1024, 1024);
+    const auto withTheLargest = [&](QSize smallest) {
+        return std::vector<QSize>{largest, {1024, 1023}, {1023, 1024}, {1023, 1020}, smallest};
+    };
+    struct Case {
+        const char* name;
+        std::vector<QSize> icons;
+        std::optional<std::size_t> leftOut;  // which
+    };
+    const Case cases[] = {
+        {"four of the largest, one size", {largest, largest, largest, largest}, std::nullopt},
+        {"up to the limit", withTheLargest({18, 397}), std::nullopt},
+        {"one over the limit", withTheLargest({7, 1021}), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::ForgetWarnings();
+        std::vector<fw::FolderItem> files;
+        QList<QSize> taken;
+        std::string said;
+        for (std::size_t i = 0; i < c.icons.size(); ++i) {
+            const fs::path path = Root() / ("icon-" + std::to_string(i) + ".png");
+            Write(path, ImageBytes("PNG", c.icons[i].width(), c.icons[i].height()));
+            files.emplace_back(path);
+            if (i == c.leftOut)
+                said = "matchgame: " + path.string() +
+                       ": is left out of the window's icon: with it the icons would be over the 16 MiB the display "
+                       "takes at once\n";
+            else if (!taken.contains(c.icons[i]))
+                taken.append(c.icons[i]);
+        }
+        testing::internal::CaptureStderr();
+        fw::SetApplicationIdentity("matchgame", "matchgame", files);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+        EXPECT_EQ(WindowIconSizes(), SmallestFirst(taken));
     }
 }
 
