@@ -1,6 +1,6 @@
 // Writes the fuzz targets' first inputs into <folder>/movie, <folder>/preferences, <folder>/wav and
 // <folder>/module: small movies of each kind the game's tunes come in, preferences files of every
-// shape that matters, sounds of each format a sound may have, and this build's sound module, whole
+// shape that matters, sounds of each format a sound may have, and a sound module built here, whole
 // and damaged each way the system loader is known to fall on.
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,9 @@ void WriteAll(const fs::path& folder, const std::vector<std::pair<std::string, s
     for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
 }
 
-// The module cut to its loadable segments: all the image check reads, and small enough to mutate.
+constexpr const char* kModule = "other_modules/libmodule_OTHER_VERSION.so";
+
+// A module cut to its loadable segments: all the image check reads.
 std::string LoadedPart(const std::string& image) {
     std::size_t end = 0;
     fixtures::module_file::ForEachSegment(image, [&](std::size_t, const fixtures::module_file::Segment& segment) {
@@ -78,9 +80,11 @@ int main(int argc, char** argv) {
               {"16-bit-mono-192k", fixtures::WavBytes({.sampleRate = 192000, .bits = 16, .dataBytes = 960})},
               {"list-first", fixtures::WavBytes({.dataBytes = 200, .chunksBefore = ahead})},
               {"extensible", fixtures::WavBytes({.formatTag = 0xFFFE, .channels = 2, .bits = 16, .dataBytes = 400})}});
-    const std::string module = fixtures::module_file::BuiltModule();
+    // The stand-in rather than the sound module itself, which under the sanitizers is megabytes:
+    // past what a fuzz input may be, and slow to mutate. Its image is laid out the same way.
+    const std::string module = fixtures::module_file::BuildFile(kModule);
     if (module.size() < sizeof(fixtures::module_file::Header)) {
-        std::fprintf(stderr, "fuzz_seeds: this build's sound module is missing\n");
+        std::fprintf(stderr, "fuzz_seeds: %s is missing\n", kModule);
         return 1;
     }
     WriteAll(root / "module", ModuleSeeds(module));

@@ -22,11 +22,13 @@ using Header = ElfW(Ehdr);
 using Segment = ElfW(Phdr);
 using DynamicEntry = ElfW(Dyn);
 
-inline std::string BuiltModule() {
-    std::ifstream file(std::filesystem::path(MATCHGAME_BUILD_DIR) / "modules" / "libmatchgame_sound.so",
-                       std::ios::binary);
+// The bytes of that file of the build.
+inline std::string BuildFile(const std::filesystem::path& relative) {
+    std::ifstream file(std::filesystem::path(MATCHGAME_BUILD_DIR) / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
+
+inline std::string BuiltModule() { return BuildFile("modules/libmatchgame_sound.so"); }
 
 // Changes the record of type T at that offset of the image.
 template <typename T>
@@ -126,17 +128,18 @@ inline void MoveLoadableToTheFileEnd(std::string& image, int nth) {
     });
 }
 
-// A second dynamic section named after the first, over the ELF header: the check and the loader
-// would each read another.
+// A second dynamic section named after the first, over the program headers: the check would read
+// the first, the loader the last.
 inline void AddSecondDynamicSection(std::string& image) {
-    EditSegment(image, PT_GNU_STACK, [](Segment& s) {
+    const std::uint64_t headers = Read<Header>(image, 0).e_phoff;  // loaded at the same address
+    EditSegment(image, PT_GNU_STACK, [&](Segment& s) {
         s = Segment{.p_type = PT_DYNAMIC,
                     .p_flags = PF_R,
-                    .p_offset = 0,
-                    .p_vaddr = 0,
-                    .p_paddr = 0,
-                    .p_filesz = sizeof(Header),
-                    .p_memsz = sizeof(Header),
+                    .p_offset = headers,
+                    .p_vaddr = headers,
+                    .p_paddr = headers,
+                    .p_filesz = sizeof(Segment),
+                    .p_memsz = sizeof(Segment),
                     .p_align = 8};
     });
 }

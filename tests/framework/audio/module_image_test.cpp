@@ -121,6 +121,14 @@ TEST(ModuleImageTest, OnlyAWholeSharedLibraryOfThisMachineLoads) {
         {"its part made read-only after relocation reaching over unmapped memory",
          ReadOnlyAfterRelocationOverUnmappedMemory,
          "has damaged program headers: the part made read-only after relocation (at 0x"},
+        {"its part made read-only after relocation starting a page into the segment ahead",
+         [](std::string& image) {
+             EditSegment(image, PT_GNU_RELRO, [](Segment& s) {
+                 s.p_vaddr -= 0x1000;
+                 s.p_memsz += 0x1000;
+             });
+         },
+         "has damaged program headers: the part made read-only after relocation (at 0x"},
         {"its part made read-only after relocation reaching over all its data", ReadOnlyAfterRelocationOverAllData,
          "has damaged program headers: the part made read-only after relocation (at 0x"},
         {"its dynamic section without an end",
