@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cinttypes>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -116,6 +118,26 @@ std::optional<std::uint64_t> FileOffsetOf(std::uint64_t address, const std::vect
     return std::nullopt;
 }
 
+// Whether the loader finds memory of the module all the way through that range: inside one loadable
+// segment, whose memory the loader maps to the end of its last page.
+bool LoadedThrough(std::uint64_t address, std::uint64_t size, const std::vector<Segment>& segments) {
+    static const std::uint64_t page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    return std::any_of(segments.begin(), segments.end(), [&](const Segment& segment) {
+        const std::uint64_t end = segment.p_vaddr + segment.p_memsz;  // within 64 bits: LayoutProblem
+        const std::uint64_t mappedEnd = end > kLast - (page - 1) ? kLast : (end + page - 1) / page * page;
+        return segment.p_type == PT_LOAD && address >= segment.p_vaddr && EndOf(address, size) <= mappedEnd;
+    });
+}
+
+// The loader takes the last dynamic section the program headers name; this check reads the first.
+std::string DynamicSectionsProblem(const std::vector<Segment>& segments) {
+    const auto count =
+        std::count_if(segments.begin(), segments.end(), [](const Segment& s) { return s.p_type == PT_DYNAMIC; });
+    if (count <= 1) return {};
+    return "has damaged program headers: " + Number(static_cast<std::uint64_t>(count)) +
+           " dynamic sections, where a library has one";
+}
+
 const Segment* DynamicSegment(const std::vector<Segment>& segments) {
     const auto dynamic =
         std::find_if(segments.begin(), segments.end(), [](const Segment& s) { return s.p_type == PT_DYNAMIC; });
@@ -131,29 +153,100 @@ std::string DynamicSectionProblem(const std::vector<Segment>& segments) {
            " is not what the file holds at " + Address(dynamic->p_offset);
 }
 
-// The names of the libraries the module needs, from its dynamic section; nullopt when that section
-// is damaged.
-std::optional<std::vector<std::string>> NeededLibraries(std::string_view image, const std::vector<Segment>& segments) {
-    const Segment* dynamic = DynamicSegment(segments);
-    if (dynamic == nullptr) return std::vector<std::string>{};
-    const std::uint64_t dynamicEnd = EndOf(dynamic->p_offset, dynamic->p_filesz);
-    if (dynamicEnd > image.size()) return std::nullopt;
-    std::uint64_t stringsAddress = 0;
-    std::uint64_t stringsSize = 0;
-    std::vector<std::uint64_t> needed;
-    for (std::uint64_t at = dynamic->p_offset; at + sizeof(DynamicEntry) <= dynamicEnd; at += sizeof(DynamicEntry)) {
-        const DynamicEntry entry = *ReadAt<DynamicEntry>(image, at);
-        if (entry.d_tag == DT_NULL) break;
-        if (entry.d_tag == DT_STRTAB) stringsAddress = entry.d_un.d_ptr;
-        if (entry.d_tag == DT_STRSZ) stringsSize = entry.d_un.d_val;
-        if (entry.d_tag == DT_NEEDED) needed.push_back(entry.d_un.d_val);
+// After relocating, the loader makes the relocated data read-only, pages it has mapped or not: an
+// unmapped one fails the load half done and ends the run later. The module's own data, which it
+// writes as it runs, lies after that part, so writable memory of the module follows it.
+std::string ReadOnlyAfterRelocationProblem(const std::vector<Segment>& segments) {
+    for (const Segment& relro : segments) {
+        if (relro.p_type != PT_GNU_RELRO) continue;
+        const std::string what = "has damaged program headers: the part made read-only after relocation (at " +
+                                 Address(relro.p_vaddr) + ", " + Number(relro.p_memsz) + " bytes) ";
+        if (!LoadedThrough(relro.p_vaddr, relro.p_memsz, segments)) return what + "is not inside one loadable segment";
+        const std::uint64_t end = EndOf(relro.p_vaddr, relro.p_memsz);
+        if (std::none_of(segments.begin(), segments.end(), [end](const Segment& s) {
+                return s.p_type == PT_LOAD && (s.p_flags & PF_W) != 0 && s.p_vaddr + s.p_memsz > end;
+            }))
+            return what + "reaches the end of its writable memory, over the data it writes as it runs";
     }
-    if (needed.empty()) return std::vector<std::string>{};
-    const std::optional<std::uint64_t> stringsOffset = FileOffsetOf(stringsAddress, segments);
-    if (!stringsOffset || EndOf(*stringsOffset, stringsSize) > image.size()) return std::nullopt;
-    const std::string_view strings = image.substr(*stringsOffset, stringsSize);
+    return {};
+}
+
+// The dynamic section's entries by tag, the last of each as the loader takes them, and the names of
+// the libraries needed as offsets into the string table.
+struct DynamicEntries {
+    std::map<std::int64_t, std::uint64_t> values;
+    std::vector<std::uint64_t> needed;
+};
+
+// Nullopt when the section is cut short or has no end, which the loader would read on past.
+std::optional<DynamicEntries> ReadDynamicEntries(std::string_view image, const Segment& dynamic) {
+    const std::uint64_t dynamicEnd = EndOf(dynamic.p_offset, dynamic.p_filesz);
+    if (dynamicEnd > image.size()) return std::nullopt;
+    DynamicEntries entries;
+    for (std::uint64_t at = dynamic.p_offset; at + sizeof(DynamicEntry) <= dynamicEnd; at += sizeof(DynamicEntry)) {
+        const DynamicEntry entry = *ReadAt<DynamicEntry>(image, at);
+        if (entry.d_tag == DT_NULL) return entries;
+        entries.values[entry.d_tag] = entry.d_un.d_val;
+        if (entry.d_tag == DT_NEEDED) entries.needed.push_back(entry.d_un.d_val);
+    }
+    return std::nullopt;
+}
+
+// The entries that give the address of a table the loader reads, with the entry that gives its size.
+constexpr std::int64_t kNoSize = DT_NULL;
+struct AddressEntry {
+    std::int64_t tag;
+    std::int64_t sizeTag;
+    const char* what;
+};
+constexpr AddressEntry kAddressEntries[] = {
+    {DT_STRTAB, DT_STRSZ, "string table"},
+    {DT_SYMTAB, kNoSize, "symbol table"},
+    {DT_HASH, kNoSize, "hash table"},
+    {DT_GNU_HASH, kNoSize, "GNU hash table"},
+    {DT_RELA, DT_RELASZ, "relocations"},
+    {DT_REL, DT_RELSZ, "relocations"},
+    {DT_RELR, DT_RELRSZ, "relative relocations"},
+    {DT_JMPREL, DT_PLTRELSZ, "function relocations"},
+    {DT_PLTGOT, kNoSize, "global offset table"},
+    {DT_INIT, kNoSize, "initialiser"},
+    {DT_FINI, kNoSize, "finaliser"},
+    {DT_PREINIT_ARRAY, DT_PREINIT_ARRAYSZ, "first initialisers"},
+    {DT_INIT_ARRAY, DT_INIT_ARRAYSZ, "initialisers"},
+    {DT_FINI_ARRAY, DT_FINI_ARRAYSZ, "finalisers"},
+    {DT_VERSYM, kNoSize, "symbol versions"},
+    {DT_VERDEF, kNoSize, "version definitions"},
+    {DT_VERNEED, kNoSize, "versions needed"},
+};
+
+// The loader follows each of those addresses: one outside the module's memory ends the run inside it.
+std::string TableProblem(const DynamicEntries& entries, const std::vector<Segment>& segments) {
+    for (const AddressEntry& table : kAddressEntries) {
+        const auto address = entries.values.find(table.tag);
+        if (address == entries.values.end()) continue;
+        const auto size = entries.values.find(table.sizeTag);
+        const bool sized = table.sizeTag != kNoSize && size != entries.values.end();
+        const std::uint64_t bytes = sized ? size->second : 1;
+        if (!LoadedThrough(address->second, bytes, segments))
+            return "has a damaged dynamic section: the module's memory does not hold its " + std::string(table.what) +
+                   " (at " + Address(address->second) + (sized ? ", " + Number(bytes) + " bytes)" : ")");
+    }
+    return {};
+}
+
+// The names of the libraries the module needs; nullopt when the string table does not hold them.
+std::optional<std::vector<std::string>> NeededLibraries(std::string_view image, const DynamicEntries& entries,
+                                                        const std::vector<Segment>& segments) {
+    if (entries.needed.empty()) return std::vector<std::string>{};
+    const auto at = [&](std::int64_t tag) {
+        const auto entry = entries.values.find(tag);
+        return entry == entries.values.end() ? 0 : entry->second;
+    };
+    const std::optional<std::uint64_t> stringsOffset = FileOffsetOf(at(DT_STRTAB), segments);
+    if (!stringsOffset || EndOf(*stringsOffset, at(DT_STRSZ)) > image.size()) return std::nullopt;
+    const std::string_view strings = image.substr(*stringsOffset, at(DT_STRSZ));
     std::vector<std::string> names;
-    for (const std::uint64_t offset : needed) {
+    for (const std::uint64_t offset : entries.needed) {
         const std::size_t end = offset < strings.size() ? strings.find('\0', offset) : std::string_view::npos;
         if (end == std::string_view::npos) return std::nullopt;
         names.emplace_back(strings.substr(offset, end - offset));
@@ -167,16 +260,26 @@ bool ProgramHas(const std::string& library) {
     return handle != nullptr;
 }
 
-std::string MissingRuntime(std::string_view image, const std::vector<Segment>& segments) {
-    const std::optional<std::vector<std::string>> needed = NeededLibraries(image, segments);
-    if (!needed) return "has a damaged dynamic section";
-    for (const std::string& library : *needed) {
+std::string MissingRuntime(const std::vector<std::string>& needed) {
+    for (const std::string& library : needed) {
         for (const EarlyRuntime& runtime : kEarlyRuntimes) {
             if (library.starts_with(runtime.soname) && !ProgramHas(library))
                 return "needs " + library + ", " + runtime.what + ", which this program was built without";
         }
     }
     return {};
+}
+
+// What the loader reads through the dynamic section: its tables, and the libraries it needs.
+std::string DynamicEntriesProblem(std::string_view image, const std::vector<Segment>& segments) {
+    const Segment* dynamic = DynamicSegment(segments);
+    if (dynamic == nullptr) return {};
+    const std::optional<DynamicEntries> entries = ReadDynamicEntries(image, *dynamic);
+    if (!entries) return "has a damaged dynamic section";
+    if (std::string why = TableProblem(*entries, segments); !why.empty()) return why;
+    const std::optional<std::vector<std::string>> needed = NeededLibraries(image, *entries, segments);
+    if (!needed) return "has a damaged dynamic section";
+    return MissingRuntime(*needed);
 }
 
 }  // namespace
@@ -198,9 +301,9 @@ std::string WhyNotLoadable(std::string_view image) {
     for (const Segment& segment : segments)
         if (segment.p_type == PT_LOAD) loadEnd = std::max(loadEnd, EndOf(segment.p_offset, segment.p_filesz));
     if (loadEnd > image.size()) return CutShort("its loadable segments", loadEnd, image.size());
-    for (auto problem : {LayoutProblem, DynamicSectionProblem})
+    for (auto problem : {LayoutProblem, DynamicSectionsProblem, DynamicSectionProblem, ReadOnlyAfterRelocationProblem})
         if (std::string why = problem(segments); !why.empty()) return why;
-    return MissingRuntime(image, segments);
+    return DynamicEntriesProblem(image, segments);
 }
 
 }  // namespace fw::sound_module

@@ -10,9 +10,11 @@ namespace fw::sound_module {
 // Why the module cannot be loaded, in words for a warning ("is not an ELF file", "is cut short:
 // ..."); empty when it can: an ELF shared library of the program's own class, data encoding and
 // machine, whose every loadable segment lies inside the file and, in address order and apart from
-// the others, in memory at an address in step with its file offset, whose dynamic section is at the
-// address its file offset gives, and which needs no runtime that must be in the program from its
-// start. The loader trusts all of these and ends the run on any of them.
+// the others, in memory at an address in step with its file offset; with one dynamic section, at the
+// address its file offset gives, whose every table lies in the module's memory; whose part made
+// read-only after relocation lies in one loadable segment, ahead of the data the module writes; and
+// which needs no runtime that must be in the program from its start. The loader trusts all of these
+// and ends the run on any of them.
 std::string WhyNotLoadable(std::string_view image);
 
 }  // namespace fw::sound_module

@@ -59,17 +59,16 @@ int LinesOfTheProgram(const std::string& text) {
 namespace fs = std::filesystem;
 
 const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
-using fixtures::module_file::BuiltModule;
-using fixtures::module_file::EditLoadable;
-using fixtures::module_file::Segment;
+namespace module_file = fixtures::module_file;
+using module_file::BuiltModule;
 
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-// This build's module with its second loadable segment moved to that address, the rest as it was.
-std::function<void(const fs::path&)> SecondLoadableMovedTo(std::uint64_t address) {
-    return [address](const fs::path& path) {
+// This build's module damaged that way, the rest as it was.
+std::function<void(const fs::path&)> Damaged(std::function<void(std::string&)> damage) {
+    return [damage](const fs::path& path) {
         std::string image = BuiltModule();
-        EditLoadable(image, 1, [address](Segment& segment) { segment.p_vaddr = segment.p_paddr = address; });
+        damage(image);
         Write(path, image);
     };
 }
@@ -112,10 +111,21 @@ TEST(NoSoundModuleTest, TheProgramPlaysOnSilentlyAfterOneWarning) {
              fs::resize_file(path, 1ull << 30);
          },
          "is larger than"},
-        {"its segments overlapping in memory", SecondLoadableMovedTo(0),
+        {"its segments overlapping in memory", Damaged(module_file::PlaceSecondLoadableOverTheFirst),
          "has damaged program headers: loadable segments overlap"},
-        {"its segments reaching past the top of memory", SecondLoadableMovedTo(0xFFFFFFFFFFFFF000),
+        {"its segments reaching past the top of memory", Damaged(module_file::PlaceSecondLoadableAcrossTheTopOfMemory),
          "has damaged program headers: a loadable segment reaches past the top of memory"},
+        {"two dynamic sections", Damaged(module_file::AddSecondDynamicSection),
+         "has damaged program headers: 2 dynamic sections"},
+        {"its part made read-only after relocation over unmapped memory",
+         Damaged(module_file::ReadOnlyAfterRelocationOverUnmappedMemory),
+         "has damaged program headers: the part made read-only after relocation"},
+        {"its part made read-only after relocation over all its data",
+         Damaged(module_file::ReadOnlyAfterRelocationOverAllData),
+         "has damaged program headers: the part made read-only after relocation"},
+        {"its symbol table where nothing loads",
+         Damaged([](std::string& image) { module_file::PlaceTableWhereNothingLoads(image, DT_SYMTAB); }),
+         "has a damaged dynamic section: the module's memory does not hold its symbol table"},
         {"no entry table", OtherModule("NULL_TABLE"), "the sound module hands over no entry table"},
         {"another build's entry table, one entry longer", OtherModule("ONE_MORE_ENTRY"), "is of another build"},
         {"another build's entry table, another version", OtherModule("OTHER_VERSION"), "is of another build"},
