@@ -97,9 +97,10 @@ const Api* Open(Loader& loader, const std::string& path) {
     return api;
 }
 
-void Load() {
+// The path comes from the thread that starts the load: the program's own folder is a static
+// object, which the end of the run may destroy while this thread still runs.
+void Load(const std::string& path) {
     Loader& loader = TheLoader();
-    const std::string path = ModuleFile();
     if (path.empty()) Warn("sound module", "the program's own folder is unknown; playing on without sound");
     const Api* api = path.empty() || RunEnded(loader) ? nullptr : Open(loader, path);
     // Once the run has ended nobody needs the audio, and the end waits for no device.
@@ -136,7 +137,7 @@ void StartLoading() {
     const std::lock_guard<std::mutex> guard(loader.lock);
     if (loader.state != State::NotStarted) return;
     loader.state = State::Loading;
-    std::thread(Load).detach();
+    std::thread(Load, ModuleFile()).detach();
 }
 
 const Api* Loaded() {
