@@ -32,6 +32,7 @@ struct Loader {
     std::mutex lock;
     std::condition_variable done;
     State state = State::NotStarted;
+    bool threadRunning = false;  // until the loader's thread has nothing left to do
     bool gaveUpWaiting = false;
     bool runEnded = false;  // a load still under way then starts no audio
     void* handle = nullptr;
@@ -114,6 +115,8 @@ void Load(const std::string& path) {
     loader.done.notify_all();
     guard.unlock();
     if (startedAsTheRunEnded) api->close();
+    guard.lock();
+    loader.threadRunning = false;
 }
 
 }  // namespace
@@ -137,6 +140,7 @@ void StartLoading() {
     const std::lock_guard<std::mutex> guard(loader.lock);
     if (loader.state != State::NotStarted) return;
     loader.state = State::Loading;
+    loader.threadRunning = true;
     std::thread(Load, ModuleFile()).detach();
 }
 
@@ -164,6 +168,12 @@ void* Symbol(const char* name) {
     Loader& loader = TheLoader();
     const std::lock_guard<std::mutex> guard(loader.lock);
     return loader.api != nullptr ? dlsym(loader.handle, name) : nullptr;
+}
+
+bool LoadUnderWay() {
+    Loader& loader = TheLoader();
+    const std::lock_guard<std::mutex> guard(loader.lock);
+    return loader.threadRunning;
 }
 
 const Api* EndRun() {

@@ -22,6 +22,8 @@ void* Symbol(const char* name);
 // then starts no audio, or closes what it was starting as the run ended. The module's interface
 // when it has loaded, to close it.
 const Api* EndRun();
+// True from the start of the load until its thread has done all it does, whatever it found.
+bool LoadUnderWay();
 // The module file, for a warning about it; empty when the program's own folder is unknown.
 std::string ModuleFile();
 // Why a table of entries the module handed over is not laid out as this program's, for a warning

@@ -5,7 +5,8 @@
 // test program lets it, and that tells the program it is starting and closing. KIT_OTHER_VERSION:
 // the movie kit's table of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a
 // module whose runtime must be in the program from its start. NULL_TABLE: an entry that hands over
-// no table at all.
+// no table at all. CONSTRUCTOR_HANGS: a library whose start-up hangs as it is loaded, which tells
+// the program first when the program has a hook for it.
 #include "framework/audio/SoundModule.h"
 #include "moviekit/KitModule.h"
 
@@ -15,6 +16,10 @@
 // The test program's own, which it exports.
 extern "C" void matchgame_test_module_starts();
 extern "C" void matchgame_test_module_closes();
+#endif
+
+#ifdef CONSTRUCTOR_HANGS
+extern "C" __attribute__((weak)) void matchgame_test_module_constructs();
 #endif
 
 namespace {
@@ -35,6 +40,13 @@ void Close() {
     matchgame_test_module_closes();
 #endif
 }
+
+#ifdef CONSTRUCTOR_HANGS
+__attribute__((constructor)) void HangAsLoaded() {
+    if (matchgame_test_module_constructs) matchgame_test_module_constructs();
+    for (;;) pause();
+}
+#endif
 
 struct Table {
     module::Api api;
