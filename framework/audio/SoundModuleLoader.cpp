@@ -144,7 +144,7 @@ void StartLoading() {
     std::thread(Load, ModuleFile()).detach();
 }
 
-const Api* Loaded() {
+Outcome LoadedOrStillLoading() {
     StartLoading();
     Loader& loader = TheLoader();
     const std::chrono::seconds wait = seams::SoundModuleLoadWait().value_or(kLoadWait);
@@ -154,8 +154,10 @@ const Api* Loaded() {
         loader.gaveUpWaiting = true;
         Warn("sound module", "still loading after " + std::to_string(wait.count()) + " s; silent until it has loaded");
     }
-    return loader.api;
+    return {loader.api, loader.state == State::Loading};
 }
+
+const Api* Loaded() { return LoadedOrStillLoading().api; }
 
 const Api* IfLoaded() {
     Loader& loader = TheLoader();

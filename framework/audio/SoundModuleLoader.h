@@ -14,6 +14,13 @@ void StartLoading();
 // it is missing or broken (said once on stderr), or when it has not loaded within a few seconds
 // (also said once; it is used from when it has).
 const Api* Loaded();
+// What Loaded answers, and whether the module is still loading: then a null interface is for now
+// only, not for good.
+struct Outcome {
+    const Api* api = nullptr;
+    bool stillLoading = false;
+};
+Outcome LoadedOrStillLoading();
 // The module's interface when it has loaded, without loading or waiting.
 const Api* IfLoaded();
 // A further entry of the loaded module, by its name; null when there is none or no module.
