@@ -31,14 +31,17 @@ Sound Sound::FromFile(const std::string& path) {
     return Sound(std::make_shared<Source>(Source{path, std::move(bytes), nullptr}));
 }
 
-// Without any sound (no module, or no audio at all) the reason has been said once already.
+// Without any sound (no module, or no audio at all) the reason has been said once already. While
+// the module still loads the bytes are kept, to be decoded once it has.
 Sound::Data* Sound::Decoded() const {
     if (!source_) return nullptr;
     if (source_->bytes) {
+        const sound_module::Outcome module = sound_module::LoadedOrStillLoading();
+        if (module.stillLoading) return nullptr;
         const std::string bytes = std::move(*source_->bytes);
         source_->bytes.reset();
-        const sound_module::Api* api = sound_module::Loaded();
-        if (api != nullptr && api->start()) source_->decoded = api->soundFromWav(bytes, source_->path);
+        if (module.api != nullptr && module.api->start())
+            source_->decoded = module.api->soundFromWav(bytes, source_->path);
     }
     return source_->decoded.get();
 }

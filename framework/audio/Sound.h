@@ -3,8 +3,9 @@
 // whose file could not be loaded) is silent: it plays nothing, never reports playing, and stops
 // without effect. A sound is decoded, which needs the sound module, when it is first played or its
 // length or absence is asked: one never played is not playing, so asking that or stopping it never
-// waits for the module, not even as the run ends. The handles of one sound are used on one thread
-// at a time.
+// waits for the module, not even as the run ends. While the module is still loading after its few
+// seconds' wait, a sound is silent and absent for now: it is decoded once the module has loaded.
+// The handles of one sound are used on one thread at a time.
 #include <memory>
 #include <string>
 

@@ -32,6 +32,7 @@ struct Loader {
     std::mutex lock;
     std::condition_variable done;
     State state = State::NotStarted;
+    bool threadRunning = false;  // until the loader's thread has nothing left to do
     bool gaveUpWaiting = false;
     bool runEnded = false;  // a load still under way then starts no audio
     void* handle = nullptr;
@@ -97,9 +98,10 @@ const Api* Open(Loader& loader, const std::string& path) {
     return api;
 }
 
-void Load() {
+// The path comes from the thread that starts the load: the program's own folder is a static
+// object, which the end of the run may destroy while this thread still runs.
+void Load(const std::string& path) {
     Loader& loader = TheLoader();
-    const std::string path = ModuleFile();
     if (path.empty()) Warn("sound module", "the program's own folder is unknown; playing on without sound");
     const Api* api = path.empty() || RunEnded(loader) ? nullptr : Open(loader, path);
     // Once the run has ended nobody needs the audio, and the end waits for no device.
@@ -113,6 +115,8 @@ void Load() {
     loader.done.notify_all();
     guard.unlock();
     if (startedAsTheRunEnded) api->close();
+    guard.lock();
+    loader.threadRunning = false;
 }
 
 }  // namespace
@@ -136,10 +140,11 @@ void StartLoading() {
     const std::lock_guard<std::mutex> guard(loader.lock);
     if (loader.state != State::NotStarted) return;
     loader.state = State::Loading;
-    std::thread(Load).detach();
+    loader.threadRunning = true;
+    std::thread(Load, ModuleFile()).detach();
 }
 
-const Api* Loaded() {
+Outcome LoadedOrStillLoading() {
     StartLoading();
     Loader& loader = TheLoader();
     const std::chrono::seconds wait = seams::SoundModuleLoadWait().value_or(kLoadWait);
@@ -149,8 +154,10 @@ const Api* Loaded() {
         loader.gaveUpWaiting = true;
         Warn("sound module", "still loading after " + std::to_string(wait.count()) + " s; silent until it has loaded");
     }
-    return loader.api;
+    return {loader.api, loader.state == State::Loading};
 }
+
+const Api* Loaded() { return LoadedOrStillLoading().api; }
 
 const Api* IfLoaded() {
     Loader& loader = TheLoader();
@@ -163,6 +170,12 @@ void* Symbol(const char* name) {
     Loader& loader = TheLoader();
     const std::lock_guard<std::mutex> guard(loader.lock);
     return loader.api != nullptr ? dlsym(loader.handle, name) : nullptr;
+}
+
+bool LoadUnderWay() {
+    Loader& loader = TheLoader();
+    const std::lock_guard<std::mutex> guard(loader.lock);
+    return loader.threadRunning;
 }
 
 const Api* EndRun() {

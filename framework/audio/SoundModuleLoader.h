@@ -14,6 +14,13 @@ void StartLoading();
 // it is missing or broken (said once on stderr), or when it has not loaded within a few seconds
 // (also said once; it is used from when it has).
 const Api* Loaded();
+// What Loaded answers, and whether the module is still loading: then a null interface is for now
+// only, not for good.
+struct Outcome {
+    const Api* api = nullptr;
+    bool stillLoading = false;
+};
+Outcome LoadedOrStillLoading();
 // The module's interface when it has loaded, without loading or waiting.
 const Api* IfLoaded();
 // A further entry of the loaded module, by its name; null when there is none or no module.
@@ -22,6 +29,8 @@ void* Symbol(const char* name);
 // then starts no audio, or closes what it was starting as the run ended. The module's interface
 // when it has loaded, to close it.
 const Api* EndRun();
+// True from the start of the load until its thread has done all it does, whatever it found.
+bool LoadUnderWay();
 // The module file, for a warning about it; empty when the program's own folder is unknown.
 std::string ModuleFile();
 // Why a table of entries the module handed over is not laid out as this program's, for a warning

@@ -141,9 +141,10 @@ void RuntimeEnd(const FinaliserRoutine& finaliser) {
     run() = RunState{};
 }
 
-void EndRun(const FinaliserRoutine& finaliser) {
+void EndRun(const FinaliserRoutine& finaliser, int exitCode) {
     RuntimeEnd(finaliser);
     audio::Close();
+    TheRunHasEnded(exitCode);
 }
 
 int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const FinaliserRoutine& finaliser) {
@@ -164,7 +165,7 @@ int RuntimeRun(int argc, char** argv, const StartupRoutine& startup, const Final
     RuntimeStart(startup);
     if (!run().quitRequested) QApplication::exec();
     const int exitCode = run().exitCode;
-    EndRun(finaliser);
+    EndRun(finaliser, exitCode);
     return exitCode;
 }
 

@@ -33,8 +33,16 @@ void CloseAllWindows();
 void ReleaseClosedWindows();
 
 // The end of the run, as after the event loop: the windows close (each one's Close event runs), the
-// finaliser runs, the application object goes, then the sound.
-void EndRun(const std::function<void()>& finaliser);
+// finaliser runs, the application object goes, then the sound, and TheRunHasEnded.
+void EndRun(const std::function<void()>& finaliser, int exitCode);
+// The run has ended with that exit code, everything of ours saved and closed. When exit would wait
+// or break (the sound module still loading, or a thread of the toolkit's held for the end), the
+// process leaves here at once, with the leak check a sanitized build makes at exit.
+void TheRunHasEnded(int exitCode);
+// For a thread of the toolkit's that would exit the process itself: leaves the end to the run's, then
+// holds the thread for good, since that end leaves the process; when it has passed already, the
+// process leaves now, with its code.
+[[noreturn]] void HoldThisThreadUntilTheProcessEnds(const std::function<void()>& leaveTheEnd);
 
 // From now on SIGTERM, SIGINT and SIGHUP end the run as the user's quit does, once no handler runs:
 // the windows close, then the run ends with exit code 0 (130 for SIGINT, as a shell expects). The

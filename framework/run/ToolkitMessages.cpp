@@ -6,12 +6,10 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 #include "framework/run/RuntimeInternal.h"
 #include "framework/run/Warning.h"
@@ -41,7 +39,7 @@ bool OnTheEventThread() {
     return application && QThread::currentThread() == application->thread();
 }
 
-std::function<void()> endRun;
+std::function<void(int exitCode)> endRun;
 std::atomic<bool> ending{false};
 
 // The toolkit exits right after the message: the run ends here first, so that no window, menu or
@@ -50,17 +48,19 @@ void EndForABrokenDisplay() {
     if (ending.exchange(true)) return;
     const std::optional<int> signalled = SignalledExitCode();
     if (!signalled) Warn("display", "the connection broke; the windows are closed and the run ends");
-    endRun();
-    std::exit(signalled.value_or(1));
+    const int exitCode = signalled.value_or(1);
+    endRun(exitCode);
+    std::exit(exitCode);
 }
 
 // A Wayland display is watched on a thread of the toolkit's own, which exits the process right
-// after its line: the event thread ends the run instead, while this one waits a while. It waits the
-// same when the event thread has already begun, so that the end is not cut short.
+// after its line: the event thread ends the run and the process instead, however long that takes,
+// while this one waits for good. It waits the same when the event thread has already begun.
 void LeaveTheEndToTheEventThread() {
-    constexpr auto kGrace = std::chrono::seconds(5);
-    if (!ending) QMetaObject::invokeMethod(QCoreApplication::instance(), EndForABrokenDisplay, Qt::QueuedConnection);
-    std::this_thread::sleep_for(kGrace);
+    HoldThisThreadUntilTheProcessEnds([] {
+        if (!ending)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), EndForABrokenDisplay, Qt::QueuedConnection);
+    });
 }
 
 void RouteToolkitMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
@@ -79,7 +79,7 @@ void RouteToolkitMessage(QtMsgType, const QMessageLogContext& context, const QSt
 }  // namespace
 
 void RouteToolkitMessages(const std::function<void()>& finaliser) {
-    endRun = [finaliser] { EndRun(finaliser); };
+    endRun = [finaliser](int exitCode) { EndRun(finaliser, exitCode); };
     qInstallMessageHandler(RouteToolkitMessage);
 }
 

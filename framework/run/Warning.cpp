@@ -12,9 +12,10 @@ struct Said {
     std::set<std::string> subjects;
 };
 
+// Never destroyed: threads that outlast the run's static objects (the sound module's load) warn too.
 Said& said() {
-    static Said instance;
-    return instance;
+    static Said* instance = new Said;
+    return *instance;
 }
 
 }  // namespace

@@ -227,6 +227,29 @@ TEST(NoSoundModuleTest, AudioThatStartsAsTheRunEndsIsClosedAtOnce) {
     EXPECT_EQ(LinesOfTheProgram(child.standardError), 0) << child.standardError;
 }
 
+// A sound played after the wait for the module has given up is silent then, and keeps its file's
+// bytes: played once the module has loaded, it plays.
+TEST(NoSoundModuleTest, ASoundPlayedDuringAHeldLoadPlaysAfterIt) {
+    if (fixtures::InChildProcess()) {
+        fw::seams::SetSoundModuleLoadWait(std::chrono::seconds(0));
+        fw::sound_module::StartLoading();
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, 60000));
+        const QTemporaryDir folder;
+        const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 200);
+        sound.Play();
+        EXPECT_FALSE(sound.IsPlaying());
+        heldModuleMayStart = true;
+        ASSERT_TRUE(ui::WaitUntil([] { return fw::sound_module::IfLoaded() != nullptr; }, 60000));
+        sound.Play();
+        EXPECT_TRUE(sound.IsPlaying());
+        fw::audio::Close();
+        return;
+    }
+    const fixtures::ChildResult child = RerunBesideModule("START_HELD");
+    EXPECT_EQ(child.exitCode, 0) << child.standardOutput << child.standardError;
+    EXPECT_EQ(child.standardError, "matchgame: sound module: still loading after 0 s; silent until it has loaded\n");
+}
+
 TEST(NoSoundModuleTest, AMovieKitOfAnotherBuildIsRefusedAndNoMusicPlays) {
     if (fixtures::InChildProcess()) {
         mbs::InitPluginEntrypoints();

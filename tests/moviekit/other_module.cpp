@@ -5,7 +5,8 @@
 // test program lets it, and that tells the program it is starting and closing. KIT_OTHER_VERSION:
 // the movie kit's table of another build. NEEDS_ADDRESS_SANITIZER, built with that sanitizer: a
 // module whose runtime must be in the program from its start. NULL_TABLE: an entry that hands over
-// no table at all.
+// no table at all. CONSTRUCTOR_HANGS: a library whose start-up hangs as it is loaded, which tells
+// the program first when the program has a hook for it. START_HELD also decodes every sound.
 #include "framework/audio/SoundModule.h"
 #include "moviekit/KitModule.h"
 
@@ -15,6 +16,10 @@
 // The test program's own, which it exports.
 extern "C" void matchgame_test_module_starts();
 extern "C" void matchgame_test_module_closes();
+#endif
+
+#ifdef CONSTRUCTOR_HANGS
+extern "C" __attribute__((weak)) void matchgame_test_module_constructs();
 #endif
 
 namespace {
@@ -36,6 +41,27 @@ void Close() {
 #endif
 }
 
+#ifdef CONSTRUCTOR_HANGS
+__attribute__((constructor)) void HangAsLoaded() {
+    if (matchgame_test_module_constructs) matchgame_test_module_constructs();
+    for (;;) pause();
+}
+#endif
+
+#ifdef START_HELD
+struct HeldSound : fw::Sound::Data {
+    bool playing = false;
+    void Play() override { playing = true; }
+    bool IsPlaying() const override { return playing; }
+    void Stop() override { playing = false; }
+    int LengthMs() const override { return 1; }
+};
+
+std::shared_ptr<fw::Sound::Data> SoundFromWav(const std::string&, const std::string&) {
+    return std::make_shared<HeldSound>();
+}
+#endif
+
 struct Table {
     module::Api api;
 #ifdef ONE_MORE_ENTRY
@@ -55,6 +81,9 @@ Table MakeTable() {
     table.api.stamp = {kVersion, sizeof(Table)};
     table.api.start = Start;
     table.api.close = Close;
+#ifdef START_HELD
+    table.api.soundFromWav = SoundFromWav;
+#endif
     return table;
 }
 

@@ -17,13 +17,14 @@ constexpr int kChildTimeoutMs = 25 * 60 * 1000;
 
 bool InChildProcess() { return std::getenv(kChildMarker) != nullptr; }
 
-CopiedInstall::CopiedInstall(const std::vector<std::string>& folders)
+CopiedInstall::CopiedInstall(const std::vector<std::string>& folders, const std::filesystem::path& program)
     : root_(std::filesystem::canonical(dir_.path().toStdString())) {
-    const std::filesystem::path self = QCoreApplication::applicationFilePath().toStdString();
+    const std::filesystem::path copied =
+        program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()) : program;
     std::filesystem::create_directory(root_ / "bin");
     for (const std::string& folder : folders) std::filesystem::create_directory(root_ / folder);
-    program_ = root_ / "bin" / self.filename();
-    std::filesystem::copy_file(self, program_);
+    program_ = root_ / "bin" / copied.filename();
+    std::filesystem::copy_file(copied, program_);
 }
 
 ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment,

@@ -22,12 +22,12 @@ bool InChildProcess();
 ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std::string>>& environment,
                                     const std::string& program = {});
 
-// A copy of this test program in a made-up install tree, <root>/bin/<its name>, with the given
-// folders beside bin, for a child that finds its files from where it is installed. Removed with
-// the object.
+// A copy of this test program, or of that program, in a made-up install tree, <root>/bin/<its name>,
+// with the given folders beside bin, for a child that finds its files from where it is installed.
+// Removed with the object.
 class CopiedInstall {
 public:
-    explicit CopiedInstall(const std::vector<std::string>& folders);
+    explicit CopiedInstall(const std::vector<std::string>& folders, const std::filesystem::path& program = {});
 
     const std::filesystem::path& Root() const { return root_; }
     const std::filesystem::path& Program() const { return program_; }

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -285,6 +286,7 @@ TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst)
         bool saidOnAThreadOfTheToolkits;
         int exitCode;
         const char* line;
+        int finaliserMs = 0;  // longer than the toolkit's thread once waited, for the last case
     };
     constexpr const char* kBrokenLine =
         "matchgame: display: the connection broke; the windows are closed and the run ends\n";
@@ -294,6 +296,7 @@ TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst)
         {"X after SIGHUP", SIGHUP, false, 0, ""},
         {"Wayland", 0, true, 1, kBrokenLine},
         {"Wayland after SIGTERM", SIGTERM, true, 0, ""},
+        {"Wayland after SIGTERM, with a slow end", SIGTERM, true, 0, "", 6000},
     };
     constexpr const char* kCaseVariable = "MATCHGAME_TEST_CASE";
     if (!fixtures::InChildProcess()) {
@@ -313,7 +316,10 @@ TEST_F(RuntimeTest, TheToolkitsLinesAreWarningsAndABrokenDisplayEndsTheRunFirst)
     const Case& c = *std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return c.name == name; });
     fw::EndRunOnSignals();
     StartWith();
-    fw::RouteToolkitMessages([] { std::fprintf(stderr, "finalised after: %s\n", runLog.back().c_str()); });
+    fw::RouteToolkitMessages([&c] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.finaliserMs));
+        std::fprintf(stderr, "finalised after: %s\n", runLog.back().c_str());
+    });
     qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
     QMessageLogger(nullptr, 0, nullptr, "qt.test").warning("a line of its own");
     qWarning("QStandardPaths: said again");
