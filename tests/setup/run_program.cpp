@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include "support/limits.h"
+
 namespace setup {
 
 Outcome RunProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
@@ -11,7 +13,7 @@ Outcome RunProgram(const QString& program, const QStringList& arguments, const Q
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
     process.start(program, arguments);
-    if (!process.waitForFinished(240000)) return {};
+    if (!process.waitForFinished(static_cast<int>(fixtures::kChildProcess.count()))) return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll().toStdString()};
 }
 

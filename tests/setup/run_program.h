@@ -8,7 +8,7 @@
 namespace setup {
 
 struct Outcome {
-    int exitCode = -1;   // -1: it crashed or did not finish within four minutes (a sanitized generator is slow)
+    int exitCode = -1;   // -1: it crashed or outran its limit (support/limits.h)
     std::string output;  // stdout and stderr together
 };
 

@@ -3,16 +3,16 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
+
+#include "support/limits.h"
 
 namespace fixtures {
 namespace {
 constexpr const char* kChildMarker = "MATCHGAME_TEST_CHILD";
-// Far more than any child takes, a sanitized build on two busy cores included (the longest took ten
-// minutes there, beside tests that map and unmap memory all the time), and less than the test's
-// own limit under ctest (tests/CMakeLists.txt), so that a child that hangs is named as one.
-constexpr int kChildTimeoutMs = 25 * 60 * 1000;
 }  // namespace
 
 bool InChildProcess() { return std::getenv(kChildMarker) != nullptr; }
@@ -44,10 +44,12 @@ ChildResult RerunCurrentTestInChild(const std::vector<std::pair<std::string, std
     child.setProcessEnvironment(childEnvironment);
     child.start(program.empty() ? QCoreApplication::applicationFilePath() : QString::fromStdString(program), {filter});
     ChildResult result;
-    if (!child.waitForFinished(kChildTimeoutMs)) {
+    if (!child.waitForFinished(static_cast<int>(kChildProcess.count()))) {
         child.kill();
         child.waitForFinished();
-        result.standardError = "child process did not finish";
+        result.standardError = "child process did not finish within " +
+                               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kChildProcess).count()) +
+                               " s";
         return result;
     }
     result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;

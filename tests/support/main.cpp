@@ -2,12 +2,12 @@
 // the runtime and the user's settings so no test touches the real home folder.
 #include <QApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "framework/run/Seams.h"
 #include "framework/run/Warning.h"
+#include "support/limits.h"
 
 namespace {
 void SetIfUnset(const char* name, const char* value) { setenv(name, value, 0); }
@@ -17,15 +17,13 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
     if (message.startsWith("This plugin does not support")) return;
     qt_message_output(type, context, message);
 }
-// A player's click waits a few seconds for the sound module; a test waits as long as a sanitized
-// build on two busy cores takes to load it.
-constexpr std::chrono::seconds kSoundModuleLoadWait{120};
-
 // Each test sees the program's once-per-run warnings afresh, and hears every sound it plays.
 class PrepareEachTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         fw::ForgetWarnings();
-        fw::seams::SetSoundModuleLoadWait(kSoundModuleLoadWait);
+        // A player's click waits a few seconds for the sound module; a test waits as long as
+        // the build takes to load it.
+        fw::seams::SetSoundModuleLoadWait(fixtures::kSoundModuleLoad);
     }
 };
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "framework/ui/Control.h"
 #include "framework/ui/Window.h"
+#include "support/limits.h"
 
 class QWidget;
 
@@ -39,9 +40,8 @@ void Leave(fw::RectControl& control);
 
 // Runs pending events (timers on the real clock included).
 void ProcessEvents();
-// How long a test waits for what takes moments on a working machine: room enough for a sanitized
-// build on two busy cores, so that running out of it means something is wrong.
-inline constexpr int kPatienceMs = 60000;
+// How long a test waits for what takes moments on a working machine (support/limits.h).
+inline constexpr int kPatienceMs = static_cast<int>(fixtures::kPatience.count());
 
 // Runs events until the condition holds or limitMs has passed; answers the condition.
 bool WaitUntil(const std::function<bool()>& condition, int limitMs = kPatienceMs);
