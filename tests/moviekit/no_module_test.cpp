@@ -7,7 +7,9 @@
 #include "framework/audio/SpeechSynthesis.h"
 #include "framework/run/Seams.h"
 #include "moviekit/Movie.h"
+#include "support/build_folder.h"
 #include "support/child_process.h"
+#include "support/limits.h"
 #include "support/media_fixtures.h"
 #include "support/module_file.h"
 #include "support/tone_sound.h"
@@ -58,7 +60,6 @@ int LinesOfTheProgram(const std::string& text) {
 
 namespace fs = std::filesystem;
 
-const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
 namespace module_file = fixtures::module_file;
 using module_file::BuiltModule;
 
@@ -76,7 +77,7 @@ std::function<void(const fs::path&)> Damaged(std::function<void(std::string&)> d
 // A module of this file's variants (other_module.cpp).
 std::function<void(const fs::path&)> OtherModule(const std::string& variant) {
     return [variant](const fs::path& path) {
-        fs::copy_file(kBuildFolder / "other_modules" / ("libmodule_" + variant + ".so"), path);
+        fs::copy_file(fixtures::kBuildFolder / "other_modules" / ("libmodule_" + variant + ".so"), path);
     };
 }
 
@@ -209,15 +210,19 @@ extern "C" void matchgame_test_module_closes() { heldModuleClosed = true; }
 
 namespace {
 
+// How long the held module may take to reach its start, as a test waits for a load.
+constexpr int kModuleLoadMs = static_cast<int>(std::chrono::milliseconds(fixtures::kSoundModuleLoad).count());
+
 // The run may end while the module's audio starts, which the end does not wait for: the audio is
 // closed as soon as it has started, and the module counts as not loaded.
 TEST(NoSoundModuleTest, AudioThatStartsAsTheRunEndsIsClosedAtOnce) {
     if (fixtures::InChildProcess()) {
         fw::sound_module::StartLoading();
-        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, 60000));
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, kModuleLoadMs));
         fw::audio::Close();
         heldModuleMayStart = true;
-        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleClosed || fw::sound_module::IfLoaded() != nullptr; }, 60000));
+        ASSERT_TRUE(
+            ui::WaitUntil([] { return heldModuleClosed || fw::sound_module::IfLoaded() != nullptr; }, kModuleLoadMs));
         EXPECT_TRUE(heldModuleClosed) << "the audio that started as the run ended was left on";
         EXPECT_EQ(fw::sound_module::IfLoaded(), nullptr);
         return;
@@ -233,13 +238,13 @@ TEST(NoSoundModuleTest, ASoundPlayedDuringAHeldLoadPlaysAfterIt) {
     if (fixtures::InChildProcess()) {
         fw::seams::SetSoundModuleLoadWait(std::chrono::seconds(0));
         fw::sound_module::StartLoading();
-        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, 60000));
+        ASSERT_TRUE(ui::WaitUntil([] { return heldModuleStarting.load(); }, kModuleLoadMs));
         const QTemporaryDir folder;
         const fw::Sound sound = fixtures::ToneSound(folder.path().toStdString(), 200);
         sound.Play();
         EXPECT_FALSE(sound.IsPlaying());
         heldModuleMayStart = true;
-        ASSERT_TRUE(ui::WaitUntil([] { return fw::sound_module::IfLoaded() != nullptr; }, 60000));
+        ASSERT_TRUE(ui::WaitUntil([] { return fw::sound_module::IfLoaded() != nullptr; }, kModuleLoadMs));
         sound.Play();
         EXPECT_TRUE(sound.IsPlaying());
         fw::audio::Close();

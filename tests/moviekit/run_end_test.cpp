@@ -1,6 +1,8 @@
 // The end of a run neither crashes nor waits for the sound module's load, at whatever moment of the
 // load it comes: each case runs end_during_load, a run that ends at a moment the test chooses.
+#include "support/build_folder.h"
 #include "support/child_process.h"
+#include "support/limits.h"
 
 #include <QProcess>
 #include <chrono>
@@ -14,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
 const fs::path kEndDuringLoad = MATCHGAME_END_DURING_LOAD;
-// Far more than any run takes, a sanitized build on two busy cores included.
-constexpr int kChildLimitMs = 5 * 60 * 1000;
 
 std::unique_ptr<QProcess> StartRunEndedAt(const fs::path& program, const std::string& moment) {
     auto child = std::make_unique<QProcess>();
@@ -27,7 +26,7 @@ std::unique_ptr<QProcess> StartRunEndedAt(const fs::path& program, const std::st
 
 // Empty when the run ended by itself with code 0; else how it ended.
 std::string HowItEndedUnlessCleanly(QProcess& child) {
-    if (!child.waitForFinished(kChildLimitMs)) {
+    if (!child.waitForFinished(static_cast<int>(fixtures::kChildProcess.count()))) {
         child.kill();
         child.waitForFinished();
         return "did not end";
@@ -67,7 +66,7 @@ TEST(RunEndTest, ARunEndedAtAnyMomentOfTheLoadExitsWithZero) {
 TEST(RunEndTest, AModuleWhoseStartUpHangsHoldsNoEndOfTheRun) {
     constexpr auto kPromptly = std::chrono::milliseconds(1500);
     const fixtures::CopiedInstall install({"modules"}, kEndDuringLoad);
-    fs::copy_file(kBuildFolder / "other_modules" / "libmodule_CONSTRUCTOR_HANGS.so",
+    fs::copy_file(fixtures::kBuildFolder / "other_modules" / "libmodule_CONSTRUCTOR_HANGS.so",
                   install.Root() / "modules" / "libmatchgame_sound.so");
 
     const std::unique_ptr<QProcess> child = StartRunEndedAt(install.Program(), "constructing");

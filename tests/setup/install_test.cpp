@@ -3,6 +3,8 @@
 // install manifest listing every file and link and the program's own folders. Then installing as a
 // user does, into a prefix shared with other packages, in turns with stages and other prefixes, and
 // uninstalling with the README's own command.
+#include "support/build_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -26,14 +28,13 @@ namespace fs = std::filesystem;
 using setup::Outcome;
 using setup::RunProgram;
 
-const fs::path kBuildFolder = MATCHGAME_BUILD_DIR;
 const fs::path kSourceFolder = MATCHGAME_SOURCE_DIR;
 
 Outcome Install(const fs::path& prefix, const fs::path& stage = {}, const fs::path& from = fs::current_path()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!stage.empty()) environment.insert("DESTDIR", QString::fromStdString(stage.string()));
     return RunProgram(MATCHGAME_CMAKE_COMMAND,
-                      {"--install", QString::fromStdString(kBuildFolder.string()), "--prefix",
+                      {"--install", QString::fromStdString(fixtures::kBuildFolder.string()), "--prefix",
                        QString::fromStdString(prefix.string())},
                       environment, from);
 }
@@ -86,7 +87,7 @@ TEST(Install, EveryFileIsInPlaceAndListedWithTheProgramsOwnFolders) {
     // The stage cannot tell which of the folders on the way the system it is packaged for has, so of
     // the folders only the program's own are listed.
     const std::set<fs::path> installed = TreeUnder(stage);
-    const std::set<fs::path> listed = ManifestOf(kBuildFolder);
+    const std::set<fs::path> listed = ManifestOf(fixtures::kBuildFolder);
     EXPECT_EQ(Joined(Without(installed, listed)), Joined(FoldersOutsideOurs(stage, installed, "/usr/lib/matchgame")))
         << "installed but not listed";
     EXPECT_EQ(Joined(Without(listed, installed)), "") << "listed but not installed";
@@ -168,7 +169,7 @@ TEST(Install, TheReadmesUninstallRemovesEverythingOfOursAndNothingElse) {
     // The command names the manifest as build-release/install_manifest.txt, from the project's folder.
     QTemporaryDir projectFolder;
     const fs::path project = projectFolder.path().toStdString();
-    fs::create_directory_symlink(kBuildFolder, project / "build-release");
+    fs::create_directory_symlink(fixtures::kBuildFolder, project / "build-release");
 
     for (const UninstallCase& test : kUninstallCases) {
         SCOPED_TRACE(test.name);
