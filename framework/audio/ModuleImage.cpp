@@ -176,6 +176,11 @@ std::string ReadOnlyAfterRelocationProblem(const std::vector<Segment>& segments)
 struct DynamicEntries {
     std::map<std::int64_t, std::uint64_t> values;
     std::vector<std::uint64_t> needed;
+
+    std::optional<std::uint64_t> Value(std::int64_t tag) const {
+        const auto entry = values.find(tag);
+        return entry == values.end() ? std::nullopt : std::optional(entry->second);
+    }
 };
 
 // Nullopt when the section is cut short or has no end, which the loader would read on past.
@@ -222,14 +227,14 @@ constexpr AddressEntry kAddressEntries[] = {
 // The loader follows each of those addresses: one outside the module's memory ends the run inside it.
 std::string TableProblem(const DynamicEntries& entries, const std::vector<Segment>& segments) {
     for (const AddressEntry& table : kAddressEntries) {
-        const auto address = entries.values.find(table.tag);
-        if (address == entries.values.end()) continue;
-        const auto size = entries.values.find(table.sizeTag);
-        const bool sized = table.sizeTag != kNoSize && size != entries.values.end();
-        const std::uint64_t bytes = sized ? size->second : 1;
-        if (!LoadedThrough(address->second, bytes, segments))
+        const std::optional<std::uint64_t> address = entries.Value(table.tag);
+        if (!address) continue;
+        const std::optional<std::uint64_t> size =
+            table.sizeTag != kNoSize ? entries.Value(table.sizeTag) : std::nullopt;
+        const std::uint64_t bytes = size.value_or(1);
+        if (!LoadedThrough(*address, bytes, segments))
             return "has a damaged dynamic section: the module's memory does not hold its " + std::string(table.what) +
-                   " (at " + Address(address->second) + (sized ? ", " + Number(bytes) + " bytes)" : ")");
+                   " (at " + Address(*address) + (size ? ", " + Number(bytes) + " bytes)" : ")");
     }
     return {};
 }
@@ -238,13 +243,10 @@ std::string TableProblem(const DynamicEntries& entries, const std::vector<Segmen
 std::optional<std::vector<std::string>> NeededLibraries(std::string_view image, const DynamicEntries& entries,
                                                         const std::vector<Segment>& segments) {
     if (entries.needed.empty()) return std::vector<std::string>{};
-    const auto at = [&](std::int64_t tag) {
-        const auto entry = entries.values.find(tag);
-        return entry == entries.values.end() ? 0 : entry->second;
-    };
-    const std::optional<std::uint64_t> stringsOffset = FileOffsetOf(at(DT_STRTAB), segments);
-    if (!stringsOffset || EndOf(*stringsOffset, at(DT_STRSZ)) > image.size()) return std::nullopt;
-    const std::string_view strings = image.substr(*stringsOffset, at(DT_STRSZ));
+    const std::uint64_t stringsSize = entries.Value(DT_STRSZ).value_or(0);
+    const std::optional<std::uint64_t> stringsOffset = FileOffsetOf(entries.Value(DT_STRTAB).value_or(0), segments);
+    if (!stringsOffset || EndOf(*stringsOffset, stringsSize) > image.size()) return std::nullopt;
+    const std::string_view strings = image.substr(*stringsOffset, stringsSize);
     std::vector<std::string> names;
     for (const std::uint64_t offset : entries.needed) {
         const std::size_t end = offset < strings.size() ? strings.find('\0', offset) : std::string_view::npos;
